@@ -84,14 +84,16 @@ void TransCriber::FindRules(const Symbol* word, std::uint32_t length, std::uint3
     return passedOver != nullptr && std::find(passedOver->begin(), passedOver->end(), index) != passedOver->end();
   };
   auto wildcard_rule_matches = [&](std::uint32_t index) {
-    const ScribeRule& rule = rules_[index];
-    const auto head = static_cast<std::uint32_t>(rule.head);
+    const WildcardHead& rule = wildcardHeads_[index];
+    const std::uint32_t head = rule.head;
     if (head > position) return false;
-    // The input symbol that stands at the position decides most rules by
-    // its code alone, before any parameter is compared.
-    if (head < static_cast<std::uint32_t>(rule.input.Count())) {
-      const std::uint32_t wanted = rule.input[static_cast<std::int32_t>(head)].code;
-      if (wanted != SYM_ANY && code != SYM_ANY && wanted != code) return false;
+    // The input symbols at the position and after it decide most rules by
+    // their codes alone, before any parameter is compared.
+    if (rule.here != SYM_ANY && code != SYM_ANY && rule.here != code) return false;
+    if (rule.symbols > head + 1) {
+      if (span < 2) return false;
+      const std::uint32_t next = here[1].code;
+      if (rule.next != SYM_ANY && next != SYM_ANY && rule.next != next) return false;
     }
     return CompareIndexed(index, here - head, head + span) == 0 && !passed_over(index);
   };
@@ -113,6 +115,8 @@ void TransCriber::FindRules(const Symbol* word, std::uint32_t length, std::uint3
     };
     if (code == SYM_ANY) {
       for (std::uint32_t index = 0; index < wildcardEnd_; ++index) visit(index);
+    } else if (code < wildcardByByte_.size()) {
+      for (std::uint32_t index : wildcardByByte_[code]) visit(index);
     } else {
       std::size_t a = 0;
       std::size_t b = 0;
@@ -131,10 +135,27 @@ void TransCriber::FindRules(const Symbol* word, std::uint32_t length, std::uint3
   const bool wildcard_matches = results.Count() > 0;
 
   auto compare = [&](std::uint32_t index) { return CompareIndexed(index, here, span); };
-  // The first codes ascend after the wildcard-led block: halving finds the
-  // first rule of this code where a walk would read every smaller one.
-  i = static_cast<std::uint32_t>(std::lower_bound(firstCodes_.begin() + i, firstCodes_.end(), code) -
-                                 firstCodes_.begin());
+  // A byte code whose next symbol is not a wildcard has its rules listed
+  // by the second code: only those can match.
+  const bool by_second = code != SYM_ANY && std::size_t{code} + 1 < firstOfByte_.size() && (span < 2 || here[1].code != SYM_ANY);
+  // The first codes ascend after the wildcard-led block: the table or
+  // halving finds the first rule of this code where a walk would read every
+  // smaller one.
+  if (by_second) {
+    i = firstOfByte_[code];
+    // The walk would step over the rules whose plain first symbol matches
+    // and whose second code is smaller than the word's: they stand before
+    // it. Where they end is found by halving.
+    if (span >= 2) {
+      i = static_cast<std::uint32_t>(std::lower_bound(secondCodeReached_.begin() + i,
+                                                      secondCodeReached_.begin() + firstOfByte_[code + 1],
+                                                      here[1].code) -
+                                     secondCodeReached_.begin());
+    }
+  } else {
+    i = static_cast<std::uint32_t>(std::lower_bound(firstCodes_.begin() + i, firstCodes_.end(), code) -
+                                   firstCodes_.begin());
+  }
   int r = 1;
   while (i < count && (r = compare(i)) == -1) ++i;
 
@@ -151,23 +172,33 @@ void TransCriber::FindRules(const Symbol* word, std::uint32_t length, std::uint3
     reached_collection = i < count && passed < kLookAheadRules;
   }
 
-  if (reached_collection) {
+  // Next to a wildcard match, a bare one-symbol rule of this code would
+  // only repeat what the wildcard rule already says.
+  auto collect = [&](std::uint32_t index) {
+    const bool one_symbol = inputBegin_[index + 1] - inputBegin_[index] == 1;
+    if (!(wildcard_matches && one_symbol) && !passed_over(index)) results.Add(index);
+  };
+  if (reached_collection && by_second) {
+    // The walk below compares every rule of this code from here on and
+    // takes those that match. A rule whose second input symbol has another
+    // code than the word's next symbol cannot match, so only the candidates
+    // need the comparison.
+    const auto [first, last] = Candidates(code, span >= 2 ? here[1].code : SYM_ANY);
+    for (const std::uint32_t* k = std::lower_bound(first, last, i); k != last; ++k) {
+      if (compare(*k) == 0) collect(*k);
+    }
+  } else if (reached_collection) {
     do {
       while (i < count && (r = compare(i)) == -1) ++i;
       if (r == 0) {
-        for (; i < count && compare(i) == 0; ++i) {
-          // Next to a wildcard match, a bare one-symbol rule of this code
-          // would only repeat what the wildcard rule already says.
-          if (!(wildcard_matches && rules_[i].input.Count() == 1) && !passed_over(i)) results.Add(i);
-        }
+        for (; i < count && compare(i) == 0; ++i) collect(i);
       }
       while (i < count && firstCodes_[i] == code && (r = compare(i)) == 1) ++i;
     } while (i < count && r != 1);
-
-    if (results.Count() > 0) {
-      if (variant != nullptr) CheckContext(results, *variant);
-      SelectBest(results);
-    }
+  }
+  if (reached_collection && results.Count() > 0) {
+    if (variant != nullptr) CheckContext(results, *variant);
+    SelectBest(results);
   }
   for (std::int32_t k = 0; k < in_place.Count(); ++k) results.Add(in_place[k]);
 }
@@ -177,7 +208,8 @@ void TransCriber::CheckContext(IdCollection& candidates, const SymbolCollection&
   // Filtered in place: the order stays, and nothing is allocated.
   std::int32_t passed = 0;
   for (std::int32_t k = 0; k < candidates.Count(); ++k) {
-    if (ContextHolds(Rule(candidates[k]), variant)) candidates.Get(passed++) = candidates[k];
+    const std::uint32_t index = candidates[k];
+    if (!shapes_.at(index).hasContext || ContextHolds(rules_[index], variant)) candidates.Get(passed++) = index;
   }
   candidates.Truncate(passed);
 }
@@ -186,20 +218,20 @@ void TransCriber::SelectBest(IdCollection& candidates) const {
   if (candidates.Count() < 2) return;
   std::int32_t longest = 0;
   for (std::int32_t k = 0; k < candidates.Count(); ++k) {
-    longest = std::max(longest, Rule(candidates[k]).input.Count());
+    longest = std::max(longest, shapes_.at(candidates[k]).inputCount);
   }
   std::int32_t fewest_wildcards = 0;
   bool first = true;
   for (std::int32_t k = 0; k < candidates.Count(); ++k) {
-    const ScribeRule& rule = Rule(candidates[k]);
-    if (rule.input.Count() != longest) continue;
+    const RuleShape& rule = shapes_[candidates[k]];
+    if (rule.inputCount != longest) continue;
     if (first || rule.wildcards < fewest_wildcards) fewest_wildcards = rule.wildcards;
     first = false;
   }
   std::int32_t kept = 0;
   for (std::int32_t k = 0; k < candidates.Count(); ++k) {
-    const ScribeRule& rule = Rule(candidates[k]);
-    if (rule.input.Count() == longest && rule.wildcards == fewest_wildcards) candidates.Get(kept++) = candidates[k];
+    const RuleShape& rule = shapes_[candidates[k]];
+    if (rule.inputCount == longest && rule.wildcards == fewest_wildcards) candidates.Get(kept++) = candidates[k];
   }
   candidates.Truncate(kept);
 }

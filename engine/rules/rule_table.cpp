@@ -1,5 +1,6 @@
 // The rule table: its order, its first-code index and its cache section.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -19,6 +20,7 @@ void TransCriber::Clear() {
   firstCodes_.clear();
   IndexWildcardRules();
   IndexInputs();
+  IndexByFirstCode();
 }
 
 void TransCriber::IndexInputs() {
@@ -26,14 +28,71 @@ void TransCriber::IndexInputs() {
   inputBegin_.clear();
   inputBegin_.reserve(rules_.size() + 1);
   inputBegin_.push_back(0);
+  shapes_.clear();
+  shapes_.reserve(rules_.size());
   for (const ScribeRule& rule : rules_) {
     for (std::int32_t k = 0; k < rule.input.Count(); ++k) inputs_.push_back(rule.input[k]);
     inputBegin_.push_back(static_cast<std::uint32_t>(inputs_.size()));
+    shapes_.push_back({rule.input.Count(), rule.wildcards, rule.context.Count() > 0});
+  }
+}
+
+void TransCriber::IndexByFirstCode() {
+  constexpr std::uint32_t kBytes = 256;
+  firstOfByte_.resize(kBytes + 1);
+  for (std::uint32_t c = 0; c <= kBytes; ++c) {
+    firstOfByte_[c] = static_cast<std::uint32_t>(
+        std::lower_bound(firstCodes_.begin() + wildcardEnd_, firstCodes_.end(), c) - firstCodes_.begin());
+  }
+  byFirst_.assign(kBytes, ByFirstCode{});
+  seconds_.clear();
+  candidates_.clear();
+  auto second_code = [this](std::uint32_t k) {
+    const ScribeRule& rule = rules_[k];
+    return rule.input.Count() < 2 ? SYM_ANY : rule.input[1].code;
+  };
+  secondCodeReached_.assign(rules_.size(), UINT32_MAX);
+  std::vector<std::uint32_t> codes;
+  for (std::uint32_t c = 1; c < kBytes; ++c) {
+    const std::uint32_t lo = firstOfByte_[c];
+    const std::uint32_t hi = firstOfByte_[c + 1];
+    if (lo == hi) continue;
+    std::uint32_t reached = 0;
+    for (std::uint32_t k = lo; k < hi; ++k) {
+      const bool plain_first = rules_[k].input[0].params.Count() == 0;
+      reached = std::max(reached, plain_first && second_code(k) != SYM_ANY ? second_code(k) : UINT32_MAX);
+      secondCodeReached_[k] = reached;
+    }
+    ByFirstCode& entry = byFirst_[c];
+    entry.otherBegin = static_cast<std::uint32_t>(candidates_.size());
+    for (std::uint32_t k = lo; k < hi; ++k) {
+      if (second_code(k) == SYM_ANY) candidates_.push_back(k);
+    }
+    entry.otherEnd = static_cast<std::uint32_t>(candidates_.size());
+
+    codes.clear();
+    for (std::uint32_t k = lo; k < hi; ++k) {
+      if (second_code(k) != SYM_ANY) codes.push_back(second_code(k));
+    }
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    entry.secondsBegin = static_cast<std::uint32_t>(seconds_.size());
+    for (std::uint32_t second : codes) {
+      SecondCode list{second, static_cast<std::uint32_t>(candidates_.size()), 0};
+      for (std::uint32_t k = lo; k < hi; ++k) {
+        const std::uint32_t s = second_code(k);
+        if (s == SYM_ANY || s == second) candidates_.push_back(k);
+      }
+      list.end = static_cast<std::uint32_t>(candidates_.size());
+      seconds_.push_back(list);
+    }
+    entry.secondsEnd = static_cast<std::uint32_t>(seconds_.size());
   }
 }
 
 void TransCriber::IndexWildcardRules() {
   wildcardByCode_.clear();
+  wildcardByByte_.assign(256, {});
   wildcardAnyCode_.clear();
   inPlacePrefixEnd_ = 0;
   wildcardEnd_ = 0;
@@ -43,14 +102,27 @@ void TransCriber::IndexWildcardRules() {
     ++inPlacePrefixEnd_;
   }
   while (wildcardEnd_ < count && firstCodes_[wildcardEnd_] == SYM_ANY) ++wildcardEnd_;
+  wildcardHeads_.clear();
   for (std::uint32_t i = 0; i < wildcardEnd_; ++i) {
     const ScribeRule& rule = rules_[i];
     const std::int32_t at = rule.head;
+    auto code_at = [&rule](std::int32_t k) {
+      return k >= 0 && k < rule.input.Count() ? rule.input[k].code : SYM_ANY;
+    };
+    wildcardHeads_.push_back({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(rule.input.Count()),
+                              code_at(at), code_at(at + 1)});
     if (at >= 0 && at < rule.input.Count() && rule.input[at].code != SYM_ANY) {
-      wildcardByCode_[rule.input[at].code].push_back(i);
+      const std::uint32_t code = rule.input[at].code;
+      wildcardByCode_[code].push_back(i);
+      if (code < wildcardByByte_.size()) wildcardByByte_[code].push_back(i);
     } else {
       wildcardAnyCode_.push_back(i);
     }
+  }
+  for (std::vector<std::uint32_t>& list : wildcardByByte_) {
+    const std::size_t own = list.size();
+    list.insert(list.end(), wildcardAnyCode_.begin(), wildcardAnyCode_.end());
+    std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(own), list.end());
   }
 }
 
@@ -79,6 +151,7 @@ void TransCriber::SortRules() {
   }
   IndexWildcardRules();
   IndexInputs();
+  IndexByFirstCode();
 }
 
 int TransCriber::ReadSection(const char* image, std::size_t size, std::size_t& cursor) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/symbol.h"
@@ -127,13 +128,67 @@ class TransCriber {
   void IndexInputs();
   // CompareAt on rule `index`, read from inputs_.
   int CompareIndexed(std::uint32_t index, const Symbol* symbols, std::uint32_t span) const;
+  // Where each byte code's rules begin and end in the table, and which of
+  // them can match after a given second symbol (see ByFirstCode).
+  void IndexByFirstCode();
+  // The rules of first code `code` (below 256) that can match a word whose
+  // next symbol has code `second` (SYM_ANY when the word ends here): those
+  // of one input symbol, those whose second input symbol is a wildcard, and
+  // those whose second input symbol has that code. Ascending.
+  std::pair<const std::uint32_t*, const std::uint32_t*> Candidates(std::uint32_t code, std::uint32_t second) const {
+    const ByFirstCode& entry = byFirst_[code];
+    const std::uint32_t* list = candidates_.data();
+    if (second != SYM_ANY) {
+      for (std::uint32_t k = entry.secondsBegin; k < entry.secondsEnd && seconds_[k].code <= second; ++k) {
+        if (seconds_[k].code == second) return {list + seconds_[k].begin, list + seconds_[k].end};
+      }
+    }
+    return {list + entry.otherBegin, list + entry.otherEnd};
+  }
 
   std::vector<ScribeRule> rules_;
   std::vector<std::uint32_t> firstCodes_;  // code of each rule's first input symbol
   std::uint32_t inPlacePrefixEnd_ = 0;     // in-place rules at the very front end here
   std::uint32_t wildcardEnd_ = 0;          // wildcard-led rules end here
   std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> wildcardByCode_;
+  // For byte codes, without hashing: the rules indexed under the code and
+  // those that match any code, merged in table order.
+  std::vector<std::vector<std::uint32_t>> wildcardByByte_;
+  // The rules of each byte code as the first input symbol: firstOfByte_[c]
+  // to firstOfByte_[c + 1] (the wildcard-led block excluded).
+  std::vector<std::uint32_t> firstOfByte_;
+  // Per byte code: the second codes its rules name, ascending, each with
+  // its list of candidates in candidates_; and the list for any other code.
+  struct SecondCode {
+    std::uint32_t code;
+    std::uint32_t begin, end;  // into candidates_
+  };
+  struct ByFirstCode {
+    std::uint32_t secondsBegin = 0, secondsEnd = 0;  // into seconds_
+    std::uint32_t otherBegin = 0, otherEnd = 0;      // into candidates_
+  };
+  std::vector<ByFirstCode> byFirst_;
+  // For the rules of a byte code, in table order: the largest second code
+  // among this rule and the ones before it of the same first code, counting
+  // only rules whose first input symbol carries no parameters and whose
+  // second is not a wildcard (any other rule counts as the largest code).
+  // A rule before the first one whose value reaches the word's second code
+  // stands before the word by its second code alone.
+  std::vector<std::uint32_t> secondCodeReached_;
+  std::vector<SecondCode> seconds_;
+  std::vector<std::uint32_t> candidates_;
   std::vector<std::uint32_t> wildcardAnyCode_;
+  // What the matcher asks of a wildcard-led rule before comparing it: how
+  // many input symbols stand before the position, and the codes of those at
+  // the position and after it (SYM_ANY when a wildcard or none stands
+  // there; `symbols` says how many there are).
+  struct WildcardHead {
+    std::uint32_t head;
+    std::uint32_t symbols;
+    std::uint32_t here;
+    std::uint32_t next;
+  };
+  std::vector<WildcardHead> wildcardHeads_;
   // The input symbols of all rules side by side, in table order: the
   // matcher reads rule after rule, and each symbol of a rule's own input
   // lies in an allocation of its own. Rule i's input is inputs_[k] for
@@ -141,6 +196,13 @@ class TransCriber {
   // parameters.
   std::vector<Symbol> inputs_;
   std::vector<std::uint32_t> inputBegin_{0};
+  // Per rule, what the context and best-rule filters ask of it.
+  struct RuleShape {
+    std::int32_t inputCount;
+    std::int32_t wildcards;
+    bool hasContext;
+  };
+  std::vector<RuleShape> shapes_;
 };
 
 }  // namespace mq

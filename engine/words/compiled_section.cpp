@@ -95,6 +95,7 @@ int Syllabite::ReadSyllableSection(const char* image, std::size_t size, std::siz
   exception_outputs_.Clear();
   exception_forms_.Clear();
   phrases_.Clear();
+  exception_index_.clear();
 
   // Every failure leaves the language without syllable division; whatever
   // the lists received stays until the next load replaces it.
@@ -145,7 +146,7 @@ int Syllabite::ReadSyllableSection(const char* image, std::size_t size, std::siz
     exception_keys_.Add(key, exception_outputs_.Add(platform::UpperCyrillic(output)));
   }
   exception_keys_.SetSorted(true);
-  IndexPhrases();
+  IndexExceptions();
   return complete ? 0 : fail();
 }
 

@@ -26,6 +26,7 @@ bool Syllabite::LoadExceptions(const std::string& stem) {
   exception_outputs_.Clear();
   exception_forms_.Clear();
   phrases_.Clear();
+  exception_index_.clear();
 
   const std::string path = stem + ".ex";
   if (!platform::FileExists(path)) return true;
@@ -50,12 +51,26 @@ bool Syllabite::LoadExceptions(const std::string& stem) {
     exception_keys_.Add(platform::UpperInput(Trim(line.substr(0, split))), output);
   }
   exception_keys_.SetSorted(true);
-  IndexPhrases();
+  IndexExceptions();
   return true;
 }
 
-void Syllabite::IndexPhrases() {
+void Syllabite::IndexExceptions() {
   phrases_.Build(exception_keys_, [this](char c) { return alphabet_.IndexOf(c) >= 0; });
+  exception_index_.clear();
+  exception_index_page_ = platform::InputCodePage();
+  const platform::CodePage& page = platform::GetCodePage(exception_index_page_);
+  exception_index_.reserve(static_cast<std::size_t>(exception_keys_.Count()));
+  // The keys are sorted: the first of equal keys is the one kept.
+  for (int i = 0; i < exception_keys_.Count(); ++i) exception_index_.emplace(page.Upper(exception_keys_.Get(i)), i);
+}
+
+bool Syllabite::FindException(std::string_view upperWord, int& index) const {
+  if (exception_index_page_ != platform::InputCodePage()) return exception_keys_.Find(upperWord, index);
+  const auto found = exception_index_.find(upperWord);
+  if (found == exception_index_.end()) return false;
+  index = found->second;
+  return true;
 }
 
 }  // namespace mq

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/alphabet.h"
@@ -142,9 +143,13 @@ class Syllabite {
   void ParseSyllableFile(const std::string& data);
   int ReadSyllableSection(const char* image, std::size_t size, std::size_t& cursor);
   void ClearSyllableTables();
-  // Indexes the exception keys of several words; after the alphabet and the
-  // exceptions are loaded.
-  void IndexPhrases();
+  // Indexes the exception keys, those of one word by their upper-case form
+  // and those of several words by their first word; after the alphabet and
+  // the exceptions are loaded.
+  void IndexExceptions();
+  // Whether an exception key equals the upper-cased word, and the first
+  // such key in `index`: the same answer as a search of the sorted keys.
+  bool FindException(std::string_view upperWord, int& index) const;
 
   platform::StringList prefix_keys_;
   platform::StringList prefix_values_;
@@ -169,6 +174,16 @@ class Syllabite {
   platform::StringList exception_forms_;
   // The keys that span several words, by their first word.
   PhraseIndex phrases_;
+  // Every key in the case of the input code page it was indexed with, and
+  // the index of its first entry. Hashing a word costs less than halving the
+  // sorted keys with a case-insensitive comparison, and most words are no
+  // exception; under another input code page the search is used.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, int, TextHash, std::equal_to<>> exception_index_;
+  int exception_index_page_ = 0;
   // Kept only so that a cache written back carries what it was read with.
   unsigned char cache_byte_ = 0;
 };

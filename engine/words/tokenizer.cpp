@@ -78,6 +78,7 @@ void Syllabite::Tokenize(std::string_view text, Symbol2Collection& alternatives,
   // One (word, separator) pair per turn; only the first word can be empty,
   // and only the last separator.
   std::vector<int> outputs;
+  std::vector<Symbol> letters;
   while (cursor < text.size()) {
     const std::size_t word_begin = cursor;
     while (cursor < text.size() && is_letter(text[cursor])) ++cursor;
@@ -103,7 +104,7 @@ void Syllabite::Tokenize(std::string_view text, Symbol2Collection& alternatives,
     if (caseFlags != nullptr) caseFlags->Add(flag);
 
     int index = 0;
-    if (outputs.empty() && !word.empty() && exception_keys_.Find(upper_word, index)) {
+    if (outputs.empty() && !word.empty() && FindException(upper_word, index)) {
       for (; index < exception_keys_.Count() &&
              platform::CompareTextInsensitive(exception_keys_.Get(index), upper_word) == 0;
            ++index) {
@@ -159,9 +160,9 @@ void Syllabite::Tokenize(std::string_view text, Symbol2Collection& alternatives,
       }
     } else if (!word.empty()) {
       SymbolCollection symbols(false);
+      symbols.SetCapacity(static_cast<std::int32_t>(std::min<std::size_t>(word.size(), 1u << 24)) + 2);
       symbols.AddMoved(Symbol(SYM_WORD_BEGIN));
       if (vowels_.empty()) {
-        std::vector<Symbol> letters;
         alphabet_.ToSymbols(word, letters);
         for (Symbol& letter : letters) symbols.AddMoved(std::move(letter));
         symbols.AddMoved(Symbol(SYM_WORD_END));
@@ -171,11 +172,14 @@ void Syllabite::Tokenize(std::string_view text, Symbol2Collection& alternatives,
         MarkStress(symbols, stressed);
       }
       // Tables whose values spell nothing can leave a word without letters.
+      // The first alternative (most often the only one) takes the word's
+      // symbols themselves, the others copies.
       if (symbols.Count() > 2) {
-        for (int a = 0; a < before; ++a) {
+        for (int a = 1; a < before; ++a) {
           SymbolCollection& sequence = alternatives[a];
           for (int i = 0; i < symbols.Count(); ++i) sequence.Add(symbols[i]);
         }
+        alternatives[0].AppendFrom(std::move(symbols));
       }
     }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tests/platform/text_bytes.h"
 #include "tests/words/words_fixture.h"
 
 namespace mq::words_testing {
@@ -127,6 +128,19 @@ TEST_F(TokenizerTest, SingleExceptionIsAFramedWordInAnyCase) {
   // cased when the line is assembled.
   EXPECT_EQ(Alternatives("Smith sMITH smith,"),
             std::vector<std::string>{"<{Smit}>[ ]<{SMIT}>[ ]<{SMIT}>[,]"});
+}
+
+// Keys are indexed in the case of the input code page they were loaded
+// under; looked up under another, they are compared in that page's case.
+// Windows-1250 has no case for the byte FF (˙), Windows-1252 makes it ÿ,
+// whose capital is 9F (Ÿ).
+TEST_F(TokenizerTest, ExceptionsAreFoundInTheCaseOfThePageInUse) {
+  platform::testutil::InputCodePageRestorer restore;
+  platform::SetInputCodePage(1250);
+  ASSERT_TRUE(LoadLanguage("", "\xFF;da\r\n", kLetters + "\xFF\x9F"));
+  EXPECT_EQ(Alternatives("\xFF"), std::vector<std::string>{"<{Da}>"});  // a capital standing alone
+  platform::SetInputCodePage(1252);
+  EXPECT_EQ(Alternatives("\xFF \x9F"), std::vector<std::string>{"<{DA}>[ ]<{Da}>"});
 }
 
 TEST_F(TokenizerTest, TwoTranscriptionsDoubleTheAlternatives) {
