@@ -55,6 +55,11 @@ std::string AssembleLine(const SymbolCollection& variant, const IdCollection& fl
   return line;
 }
 
+// Symbols' room kept for the next text between translations, per word
+// array and in arrays.
+constexpr std::size_t kKeptWordRoom = 1024;
+constexpr std::size_t kKeptWordArrays = 16;
+
 // A code is the stem of file names inside the data directory. One that is a
 // path, or empty, or "." or "..", names no language: no file outside the
 // directory is ever looked at.
@@ -147,16 +152,41 @@ bool LinearMorvalquine::Translate(std::string_view text, platform::StringList& r
 
   // Every alternative as one contiguous array, all made before the search.
   // The alternatives are not needed afterwards, so their symbols are moved.
-  std::vector<std::vector<Symbol>> words(static_cast<std::size_t>(alternatives.Count()));
-  for (std::int32_t a = 0; a < alternatives.Count(); ++a) {
-    SymbolCollection& alternative = alternatives[a];
-    std::vector<Symbol>& word = words[static_cast<std::size_t>(a)];
+  // The arrays' room is kept per thread between texts; a translation that
+  // starts inside another (from a trace sink) has arrays of its own.
+  thread_local std::vector<std::vector<Symbol>> shared_words;
+  thread_local bool shared_in_use = false;
+  std::vector<std::vector<Symbol>> own_words;
+  std::vector<std::vector<Symbol>>& words = shared_in_use ? own_words : shared_words;
+  // The symbols go when the translation ends, however it ends; the room of
+  // a name's arrays stays for the next one, that of a long text's does not.
+  struct InUse {
+    bool& flag;
+    std::vector<std::vector<Symbol>>& words;
+    const bool was;
+    InUse(bool& f, std::vector<std::vector<Symbol>>& w) : flag(f), words(w), was(f) { flag = true; }
+    ~InUse() {
+      for (std::vector<Symbol>& word : words) {
+        word.clear();
+        if (word.capacity() > kKeptWordRoom) std::vector<Symbol>().swap(word);
+      }
+      if (words.size() > kKeptWordArrays) words.resize(kKeptWordArrays);
+      flag = was;
+    }
+  } in_use(shared_in_use, words);
+  const auto count = static_cast<std::size_t>(alternatives.Count());
+  if (words.size() < count) words.resize(count);
+  for (std::size_t a = 0; a < count; ++a) {
+    SymbolCollection& alternative = alternatives[static_cast<std::int32_t>(a)];
+    std::vector<Symbol>& word = words[a];
+    word.clear();
     word.reserve(static_cast<std::size_t>(alternative.Count()));
     for (std::int32_t i = 0; i < alternative.Count(); ++i) word.push_back(std::move(alternative[i]));
   }
   alternatives.Clear();
 
-  for (const std::vector<Symbol>& word : words) {
+  for (std::size_t a = 0; a < count; ++a) {
+    const std::vector<Symbol>& word = words[a];
     TranscribeResult result = RuleEngine.Transcribe(word.data(), static_cast<std::uint32_t>(word.size()), trace);
     truncated = truncated || result.truncated;
     for (const SymbolCollection& variant : result.variants) {
@@ -167,7 +197,7 @@ bool LinearMorvalquine::Translate(std::string_view text, platform::StringList& r
       results.Add(AssembleLine(variant, flags));
     }
     if (results.Count() >= kMaxResultLines) {
-      truncated = truncated || &word != &words.back();
+      truncated = truncated || a + 1 < count;
       break;
     }
   }

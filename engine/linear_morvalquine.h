@@ -49,7 +49,8 @@ class LinearMorvalquine {
   // Turns the text (8-bit, in the language's input code page) into result
   // lines (Windows-1251), added to `results`, which is switched to sorted
   // mode with duplicates ignored. False, with results untouched, when no
-  // language is loaded or the text is empty.
+  // language is loaded or the text is empty. Several threads may translate
+  // with one loaded language at once.
   bool Translate(std::string_view text, platform::StringList& results,
                  TranslateReport* report = nullptr, TraceSink* trace = nullptr);
 

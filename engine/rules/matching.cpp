@@ -83,50 +83,67 @@ void TransCriber::FindRules(const Symbol* word, std::uint32_t length, std::uint3
   auto passed_over = [passedOver](std::uint32_t index) {
     return passedOver != nullptr && std::find(passedOver->begin(), passedOver->end(), index) != passedOver->end();
   };
+  // The input symbols at the position and after it decide most
+  // wildcard-led rules by their codes alone, before any parameter is
+  // compared.
+  const std::uint32_t next_code = span >= 2 ? here[1].code : SYM_ANY;
   auto wildcard_rule_matches = [&](std::uint32_t index) {
     const WildcardHead& rule = wildcardHeads_[index];
     const std::uint32_t head = rule.head;
     if (head > position) return false;
-    // The input symbols at the position and after it decide most rules by
-    // their codes alone, before any parameter is compared.
     if (rule.here != SYM_ANY && code != SYM_ANY && rule.here != code) return false;
     if (rule.symbols > head + 1) {
       if (span < 2) return false;
-      const std::uint32_t next = here[1].code;
-      if (rule.next != SYM_ANY && next != SYM_ANY && rule.next != next) return false;
+      if (rule.next != SYM_ANY && next_code != SYM_ANY && rule.next != next_code) return false;
     }
     return CompareIndexed(index, here - head, head + span) == 0 && !passed_over(index);
   };
   if (fresh) {
     // Only the wildcard-led rules that can match the symbol here, in table
     // order: those indexed under its code and those that match any code.
-    const std::vector<std::uint32_t>* by_code = nullptr;
-    if (code != SYM_ANY) {
-      auto found = wildcardByCode_.find(code);
-      if (found != wildcardByCode_.end()) by_code = &found->second;
+    const std::uint32_t* list = nullptr;
+    std::size_t list_size = 0;
+    if (code < wildcardByByte_.size() && code != SYM_ANY) {
+      list = wildcardByByte_[code].data();
+      list_size = wildcardByByte_[code].size();
     }
-    auto visit = [&](std::uint32_t index) {
-      if (!wildcard_rule_matches(index)) return;
-      if (index < inPlacePrefixEnd_) {
-        in_place.Add(index);
-      } else {
-        results.Add(index);
-      }
-    };
-    if (code == SYM_ANY) {
-      for (std::uint32_t index = 0; index < wildcardEnd_; ++index) visit(index);
-    } else if (code < wildcardByByte_.size()) {
-      for (std::uint32_t index : wildcardByByte_[code]) visit(index);
-    } else {
-      std::size_t a = 0;
-      std::size_t b = 0;
-      const std::size_t a_end = by_code != nullptr ? by_code->size() : 0;
-      const std::size_t b_end = wildcardAnyCode_.size();
-      while (a < a_end || b < b_end) {
-        if (b == b_end || (a < a_end && (*by_code)[a] < wildcardAnyCode_[b])) {
-          visit((*by_code)[a++]);
+    if (list != nullptr) {
+      for (std::size_t k = 0; k < list_size; ++k) {
+        const std::uint32_t index = list[k];
+        if (!wildcard_rule_matches(index)) continue;
+        if (index < inPlacePrefixEnd_) {
+          in_place.Add(index);
         } else {
-          visit(wildcardAnyCode_[b++]);
+          results.Insert(results.Count(), index);  // ascending
+        }
+      }
+    } else {
+      auto visit = [&](std::uint32_t index) {
+        if (!wildcard_rule_matches(index)) return;
+        if (index < inPlacePrefixEnd_) {
+          in_place.Add(index);
+        } else {
+          results.Add(index);
+        }
+      };
+      const std::vector<std::uint32_t>* by_code = nullptr;
+      if (code != SYM_ANY) {
+        auto found = wildcardByCode_.find(code);
+        if (found != wildcardByCode_.end()) by_code = &found->second;
+      }
+      if (code == SYM_ANY) {
+        for (std::uint32_t index = 0; index < wildcardEnd_; ++index) visit(index);
+      } else {
+        std::size_t a = 0;
+        std::size_t b = 0;
+        const std::size_t a_end = by_code != nullptr ? by_code->size() : 0;
+        const std::size_t b_end = wildcardAnyCode_.size();
+        while (a < a_end || b < b_end) {
+          if (b == b_end || (a < a_end && (*by_code)[a] < wildcardAnyCode_[b])) {
+            visit((*by_code)[a++]);
+          } else {
+            visit(wildcardAnyCode_[b++]);
+          }
         }
       }
     }
@@ -178,14 +195,26 @@ void TransCriber::FindRules(const Symbol* word, std::uint32_t length, std::uint3
     const bool one_symbol = inputBegin_[index + 1] - inputBegin_[index] == 1;
     if (!(wildcard_matches && one_symbol) && !passed_over(index)) results.Add(index);
   };
+  // The same for the candidates, which come in ascending order after every
+  // rule already found.
+  auto collect_next = [&](std::uint32_t index) {
+    const bool one_symbol = inputBegin_[index + 1] - inputBegin_[index] == 1;
+    if (!(wildcard_matches && one_symbol) && !passed_over(index)) results.Insert(results.Count(), index);
+  };
   if (reached_collection && by_second) {
     // The walk below compares every rule of this code from here on and
     // takes those that match. A rule whose second input symbol has another
     // code than the word's next symbol cannot match, so only the candidates
     // need the comparison.
-    const auto [first, last] = Candidates(code, span >= 2 ? here[1].code : SYM_ANY);
-    for (const std::uint32_t* k = std::lower_bound(first, last, i); k != last; ++k) {
-      if (compare(*k) == 0) collect(*k);
+    const auto [first, last] = Candidates(code, next_code);
+    const std::uint32_t* k = std::lower_bound(first, last, i);
+    // Rule i was just compared: 0 or -1.
+    if (k != last && *k == i) {
+      if (r == 0) collect_next(i);
+      ++k;
+    }
+    for (; k != last; ++k) {
+      if (compare(*k) == 0) collect_next(*k);
     }
   } else if (reached_collection) {
     do {

@@ -62,21 +62,42 @@ Symbol& SymbolAt(SymbolCollection& symbols, std::int64_t index) {
   return symbols.Get(static_cast<std::int32_t>(index));
 }
 
+// What a search needs besides its variants: the two generations and the
+// rule lists. A search on a name is short, and making these anew for each
+// one cost more than the steps themselves; so each thread keeps one set for
+// its searches, emptied but not given back between them.
+struct SearchScratch {
+  std::vector<PartialVariant> current;
+  std::vector<PartialVariant> next;
+  IdCollection found{true};      // rules at a variant's position
+  IdCollection subFound{true};   // rules for a back-reference
+  bool inUse = false;
+};
+
 class VariantSearch {
  public:
-  VariantSearch(const TransCriber& table, const Symbol* word, std::uint32_t length, TraceSink* trace)
+  VariantSearch(const TransCriber& table, const Symbol* word, std::uint32_t length, TraceSink* trace,
+                SearchScratch& scratch)
       : table_(table),
         word_(word),
         length_(length),
         trace_(trace),
         cap_(std::clamp<std::size_t>(TransCriber::kMaxGenerationSymbols / std::max<std::uint32_t>(length, 1), 1,
-                                     TransCriber::kMaxPartialVariants)) {}
+                                     TransCriber::kMaxPartialVariants)),
+        current_(scratch.current),
+        next_(scratch.next),
+        found_(scratch.found),
+        sub_found_(scratch.subFound) {
+    current_.clear();
+    next_.clear();
+  }
 
   TranscribeResult Run() {
     TranscribeResult result;
     if (length_ == 0) return result;
 
-    std::vector<PartialVariant> current(1);
+    std::vector<PartialVariant>& current = current_;
+    current.resize(1);
     // Most inputs write about a symbol per symbol: room for that up front
     // spares the variant its steps of growth.
     current[0].symbols.SetCapacity(static_cast<std::int32_t>(std::min<std::uint32_t>(length_, 1u << 24)) + 4);
@@ -96,6 +117,8 @@ class VariantSearch {
     result.truncated = truncated_;
     result.variants.reserve(current.size());
     for (PartialVariant& variant : current) result.variants.push_back(Finish(std::move(variant.symbols)));
+    current.clear();
+    next_.clear();
     return result;
   }
 
@@ -335,16 +358,32 @@ class VariantSearch {
   const Symbol& gap_ = GapMarker();
   const Symbol& word_end_ = WordEndMarker();
 
-  std::vector<PartialVariant> next_;
-  IdCollection found_{true};      // rules at a variant's position
-  IdCollection sub_found_{true};  // rules for a back-reference
+  std::vector<PartialVariant>& current_;
+  std::vector<PartialVariant>& next_;
+  IdCollection& found_;
+  IdCollection& sub_found_;
   bool truncated_ = false;
 };
 
 }  // namespace
 
 TranscribeResult TransCriber::Transcribe(const Symbol* word, std::uint32_t length, TraceSink* trace) const {
-  return VariantSearch(*this, word, length, trace).Run();
+  thread_local SearchScratch shared;
+  // A trace sink that starts a search of its own gets a set of its own.
+  if (shared.inUse) {
+    SearchScratch own;
+    return VariantSearch(*this, word, length, trace, own).Run();
+  }
+  shared.inUse = true;
+  struct Release {
+    SearchScratch& scratch;
+    ~Release() {
+      scratch.current.clear();
+      scratch.next.clear();
+      scratch.inUse = false;
+    }
+  } release{shared};
+  return VariantSearch(*this, word, length, trace, shared).Run();
 }
 
 void TransCriber::MergeParams(SmbParamCollection& target, const SmbParamCollection& source) {
