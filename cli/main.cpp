@@ -1,24 +1,28 @@
 // morvalquine-cli: the command-line front end.
 //
-//   morvalquine-cli -l CODE [--data DIR] [--tsv] [--trace] [TEXT...]
+//   morvalquine-cli -l CODE [--data DIR] [--tsv] [--trace] [--jobs N] [TEXT...]
 //   morvalquine-cli --list
 //
 // With TEXT, transcribes the words as one input and prints every result
 // line, sorted. Without, transcribes standard input line by line, one output
 // line per input line: the variants joined by " | ", or with --tsv the input
-// and its variants separated by tabs.
+// and its variants separated by tabs. Long inputs are transcribed on
+// several threads; the output keeps the input's order.
 //
 // Exit status: 0 success; 1 the language cannot be loaded, or some input
 // could not be processed; 2 bad usage.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "cli/line_runner.h"
 #include "cli/trace_printer.h"
 #include "engine/language_table.h"
 #include "engine/linear_morvalquine.h"
@@ -35,13 +39,15 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: morvalquine-cli -l CODE [--data DIR] [--tsv] [--trace] [TEXT...]\n"
+    "usage: morvalquine-cli -l CODE [--data DIR] [--tsv] [--trace] [--jobs N] [TEXT...]\n"
     "       morvalquine-cli --list\n"
     "\n"
     "  -l, --language CODE  source language (see --list)\n"
     "  --data DIR           directory of the language data files\n"
     "  --tsv                for standard input: input, tab, variants separated by tabs\n"
     "  --trace              show which rules produced the output\n"
+    "  -j, --jobs N         for standard input: transcribe on N threads (default: one\n"
+    "                       per processor; one when tracing or reading a terminal)\n"
     "  --list               list the languages\n"
     "\n"
     "With TEXT, transcribes it and prints every variant on its own line.\n"
@@ -54,8 +60,19 @@ struct Options {
   bool trace = false;
   bool list = false;
   bool help = false;
+  int jobs = 0;  // 0: one per processor
   std::vector<std::string> text;
 };
+
+constexpr unsigned kMostJobs = 8;
+
+// A count of threads from 1 to 64, or nothing.
+std::optional<int> JobCount(const std::string& text) {
+  if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const int count = std::stoi(text);
+  if (count < 1 || count > 64) return std::nullopt;
+  return count;
+}
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
@@ -79,6 +96,19 @@ std::optional<Options> Parse(int argc, char** argv) {
       if (!value(options.dataDir)) return std::nullopt;
     } else if (arg.rfind("--data=", 0) == 0) {
       options.dataDir = arg.substr(7);
+    } else if (arg == "-j" || arg == "--jobs" || arg.rfind("--jobs=", 0) == 0) {
+      std::string count;
+      if (arg.rfind("--jobs=", 0) == 0) {
+        count = arg.substr(7);
+      } else if (!value(count)) {
+        return std::nullopt;
+      }
+      const std::optional<int> jobs = JobCount(count);
+      if (!jobs) {
+        std::cerr << "morvalquine-cli: --jobs takes a number from 1 to 64\n";
+        return std::nullopt;
+      }
+      options.jobs = *jobs;
     } else if (arg == "--tsv") {
       options.tsv = true;
     } else if (arg == "--trace") {
@@ -110,25 +140,25 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
   return out;
 }
 
-void ReportTruncated(const std::string& where) {
-  std::cerr << "morvalquine-cli: " << where << "the list of variants was cut at its limit; more forms exist\n";
-}
+constexpr const char* kTruncatedNote = "the list of variants was cut at its limit; more forms exist\n";
 
-// Transcribes standard input line by line. Returns false when a line could
-// not be processed.
+void ReportTruncated(const std::string& where) { std::cerr << "morvalquine-cli: " << where << kTruncatedNote; }
+
+// Transcribes standard input line by line, on `jobs` threads. Returns false
+// when a line could not be processed.
 bool RunLines(mq::LinearMorvalquine& engine, const mq::LanguageInfo& language, const Options& options,
-              mq::cli::TracePrinter* trace) {
-  bool allOk = true;
-  std::string line;
-  for (long number = 1; std::getline(std::cin, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+              mq::cli::TracePrinter* trace, int jobs) {
+  auto transcribe = [&](const std::string& line, long number) {
+    mq::cli::LineOutput output;
+    const std::string where = "morvalquine-cli: line " + std::to_string(number) + ": ";
     if (!mq::platform::IsValidUtf8(line)) {
-      std::cerr << "morvalquine-cli: line " << number << ": not valid UTF-8; skipped\n";
-      std::cout << "\n";
-      allOk = false;
-      continue;
+      output.err = where + "not valid UTF-8; skipped\n";
+      output.out = "\n";
+      output.ok = false;
+      return output;
     }
     if (trace != nullptr) {
+      // One thread only: the trace is written as the rules apply.
       trace->Reset();
       std::cout << "# " << line << "\n";
     }
@@ -136,21 +166,34 @@ bool RunLines(mq::LinearMorvalquine& engine, const mq::LanguageInfo& language, c
     try {
       result = mq::TranslateUnicode(engine, line, language.codePage, trace);
     } catch (const std::exception& e) {
-      std::cerr << "morvalquine-cli: line " << number << ": " << e.what() << "\n";
-      std::cout << "\n";
-      allOk = false;
-      continue;
+      output.err = where + e.what() + "\n";
+      output.out = "\n";
+      output.ok = false;
+      return output;
     }
-    if (result.truncated) ReportTruncated("line " + std::to_string(number) + ": ");
+    if (result.truncated) output.err = where + kTruncatedNote;
     if (options.tsv) {
-      std::cout << line;
-      for (const std::string& variant : result.lines) std::cout << "\t" << variant;
-      std::cout << "\n";
+      output.out = line;
+      for (const std::string& variant : result.lines) output.out += "\t" + variant;
+      output.out += "\n";
     } else {
-      std::cout << Join(result.lines, " | ") << "\n";
+      output.out = Join(result.lines, " | ") + "\n";
     }
-  }
-  return allOk;
+    return output;
+  };
+  if (jobs > 1) mq::platform::PrepareTextServices();
+  return mq::cli::RunLines(std::cin, std::cout, std::cerr, jobs, transcribe);
+}
+
+// The threads for standard input: one when tracing, whose output follows
+// the rules as they apply; else as asked; else one when the input is typed
+// at a terminal, and one per processor (at most kMostJobs) otherwise.
+int JobsFor(const Options& options) {
+  if (options.trace) return 1;
+  if (options.jobs > 0) return options.jobs;
+  if (isatty(STDIN_FILENO)) return 1;
+  const unsigned processors = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(processors, 1u, kMostJobs));
 }
 
 }  // namespace
@@ -227,7 +270,7 @@ int main(int argc, char** argv) {
       if (result.truncated) ReportTruncated("");
       return kExitOk;
     }
-    return RunLines(engine, *language, options, trace.get()) ? kExitOk : kExitFailure;
+    return RunLines(engine, *language, options, trace.get(), JobsFor(options)) ? kExitOk : kExitFailure;
   } catch (const std::exception& e) {
     std::cerr << "morvalquine-cli: " << e.what() << "\n";
     return kExitFailure;

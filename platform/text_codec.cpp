@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/collation.h"
 
 namespace mq::platform {
 namespace {
@@ -214,6 +215,14 @@ std::string FromEngineText(std::string_view cp1251, const EngineText& source) {
     }
   }
   return out;
+}
+
+void PrepareTextServices() {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Normalizer2::getNFCInstance(status);
+  icu::Normalizer2::getNFDInstance(status);
+  u_getCombiningClass(0x0301);
+  RussianCollation();
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -42,4 +42,10 @@ std::string FromEngineText(std::string_view cp1251, const EngineText& source);
 
 bool IsValidUtf8(std::string_view text);
 
+// Makes what the conversions and the result order take from ICU (its
+// normalisers, its character data and the Russian collation), which ICU
+// otherwise makes on first use. Called before several threads translate at
+// once, each finds them made.
+void PrepareTextServices();
+
 }  // namespace mq::platform

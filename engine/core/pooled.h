@@ -1,11 +1,13 @@
 // Fast allocation for the small objects the variant search makes and drops
 // by the million (symbols and their parameters): freed objects go to a
 // per-thread free list and are handed out again, instead of going through
-// the general allocator each time. Memory is kept for reuse, never returned.
+// the general allocator each time. Memory is kept for reuse, never returned,
+// also when its thread ends.
 // Builds with AddressSanitizer use the general allocator, so that it still
 // sees every use after free.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <new>
 
@@ -62,6 +64,7 @@ class Pooled {
     // Everything handed out points inside a block, so without this chain a
     // leak checker (valgrind) would take every block for possibly lost.
     Node* blocks = nullptr;
+    Pool* older = nullptr;  // the pool of the thread that started before
 
     void Refill() {
       Node* block = static_cast<Node*>(::operator new(sizeof(Node) * kBlock));
@@ -77,8 +80,19 @@ class Pooled {
   };
 
   static Pool& ThreadPool() {
-    thread_local Pool* pool = new Pool;
+    thread_local Pool* pool = Register(new Pool);
     return *pool;
+  }
+
+  // Every thread's pool stays reachable from here, so that a leak checker
+  // takes the blocks of a thread that has ended for memory still held, as
+  // it is, not for lost.
+  static Pool* Register(Pool* pool) {
+    static std::atomic<Pool*> newest{nullptr};
+    pool->older = newest.load(std::memory_order_relaxed);
+    while (!newest.compare_exchange_weak(pool->older, pool, std::memory_order_release, std::memory_order_relaxed)) {
+    }
+    return pool;
   }
 #endif
 };

@@ -1,6 +1,7 @@
 // The real morvalquine-cli binary on the test language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/support/run_process.h"
@@ -67,6 +68,9 @@ TEST(CliTest, UsageErrors) {
       {"-l", "klingon", "Tess"},
       {"-l", "../tests/engine/language/english", "Tess"},
       {"-l", "/etc/passwd", "Tess"},
+      {"-l", "english", "--jobs", "0"},
+      {"-l", "english", "--jobs=many"},
+      {"-l", "english", "-j"},
   };
   for (const auto& args : cases) {
     ProcessResult r = Cli(args);
@@ -106,6 +110,26 @@ TEST(CliTest, InvalidUtf8IsNamedAndOtherLinesGoOn) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "Тесс\n\nКейт | Кэйт\n");
   EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+}
+
+// A long input goes through several threads; what comes out is what one
+// thread gives, line for line, failures included.
+TEST(CliTest, ThreadsKeepTheLinesInOrder) {
+  const char* names[] = {"Tess", "Kate", "Monotony, y", "", "T\xFF" "ess", "Smith"};
+  std::string input;
+  for (int n = 0; n < 3000; ++n) input += std::string(names[(n * 7 + n / 5) % 6]) + "\n";
+  ProcessResult one = Cli(WithLanguage({"--jobs", "1"}), input);
+  EXPECT_EQ(one.status, 1);
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 3000);
+  for (const char* jobs : {"2", "5"}) {
+    ProcessResult several = Cli(WithLanguage({"--jobs", jobs, "--tsv"}), input);
+    ProcessResult several_plain = Cli(WithLanguage({"-j", jobs}), input);
+    ProcessResult one_tsv = Cli(WithLanguage({"--jobs=1", "--tsv"}), input);
+    EXPECT_EQ(several.status, 1);
+    EXPECT_EQ(several.out, one_tsv.out) << jobs << " jobs";
+    EXPECT_EQ(several.err, one_tsv.err) << jobs << " jobs";
+    EXPECT_EQ(several_plain.out, one.out) << jobs << " jobs";
+  }
 }
 
 TEST(CliTest, ACutListIsReported) {
