@@ -57,7 +57,7 @@ std::string AssembleLine(const SymbolCollection& variant, const IdCollection& fl
 
 // Symbols' room kept for the next text between translations, per word
 // array and in arrays.
-constexpr std::size_t kKeptWordRoom = 1024;
+constexpr std::size_t kKeptWordRoom = std::size_t{1} << 17;
 constexpr std::size_t kKeptWordArrays = 16;
 
 // A code is the stem of file names inside the data directory. One that is a
@@ -145,13 +145,7 @@ bool LinearMorvalquine::Translate(std::string_view text, platform::StringList& r
   results.SetDuplicates(platform::Duplicates::Ignore);
   results.SetSorted(true);
 
-  Symbol2Collection alternatives(false);
-  IdCollection flags(false);
-  bool truncated = false;
-  WordAnalyser.Tokenize(text, alternatives, &flags, &truncated);
-
   // Every alternative as one contiguous array, all made before the search.
-  // The alternatives are not needed afterwards, so their symbols are moved.
   // The arrays' room is kept per thread between texts; a translation that
   // starts inside another (from a trace sink) has arrays of its own.
   thread_local std::vector<std::vector<Symbol>> shared_words;
@@ -174,16 +168,10 @@ bool LinearMorvalquine::Translate(std::string_view text, platform::StringList& r
       flag = was;
     }
   } in_use(shared_in_use, words);
-  const auto count = static_cast<std::size_t>(alternatives.Count());
-  if (words.size() < count) words.resize(count);
-  for (std::size_t a = 0; a < count; ++a) {
-    SymbolCollection& alternative = alternatives[static_cast<std::int32_t>(a)];
-    std::vector<Symbol>& word = words[a];
-    word.clear();
-    word.reserve(static_cast<std::size_t>(alternative.Count()));
-    for (std::int32_t i = 0; i < alternative.Count(); ++i) word.push_back(std::move(alternative[i]));
-  }
-  alternatives.Clear();
+  IdCollection flags(false);
+  bool truncated = false;
+  WordAnalyser.TokenizeInto(text, words, &flags, &truncated);
+  const std::size_t count = words.size();
 
   for (std::size_t a = 0; a < count; ++a) {
     const std::vector<Symbol>& word = words[a];

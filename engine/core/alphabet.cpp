@@ -200,17 +200,32 @@ int Alphabet::Search(char letter) const {
 }
 
 int Alphabet::ToSymbols(std::string_view text, std::vector<Symbol>& out) const {
+  return FillSymbols(text, out, false);
+}
+
+int Alphabet::ToBorrowingSymbols(std::string_view text, std::vector<Symbol>& out) const {
+  return FillSymbols(text, out, true);
+}
+
+int Alphabet::FillSymbols(std::string_view text, std::vector<Symbol>& out, bool borrow) const {
   out.clear();
   out.resize(text.size());
   int found = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     int index = IndexOf(text[i]);
-    if (index >= 0) {
-      out[i] = rules_[static_cast<std::size_t>(index)].symbol;
-      ++found;
-    } else {
+    if (index < 0) {
       out[i].code = SYM_UNKNOWN;
+      continue;
     }
+    const Symbol& entry = rules_[static_cast<std::size_t>(index)].symbol;
+    if (borrow) {
+      out[i].code = entry.code;
+      out[i].aux = entry.aux;
+      out[i].params.Borrow(entry.params);
+    } else {
+      out[i] = entry;
+    }
+    ++found;
   }
   return found;
 }

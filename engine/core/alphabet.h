@@ -62,6 +62,10 @@ class Alphabet {
   // byte that is not a letter. Returns how many bytes were letters. An empty
   // alphabet gives SYM_UNKNOWN symbols throughout.
   int ToSymbols(std::string_view text, std::vector<Symbol>& out) const;
+  // The same, but the letters borrow their entries' parameters (see
+  // SmbParamCollection::Borrow): they must not outlive the alphabet, nor be
+  // kept across a change of it.
+  int ToBorrowingSymbols(std::string_view text, std::vector<Symbol>& out) const;
 
   int Count() const { return static_cast<int>(rules_.size()); }
   const AlphaRule& Entry(int index) const { return rules_[static_cast<std::size_t>(index)]; }
@@ -72,6 +76,7 @@ class Alphabet {
   }
 
  private:
+  int FillSymbols(std::string_view text, std::vector<Symbol>& out, bool borrow) const;
   // The halving search over the entries, whose answers Reindex records.
   int Search(char letter) const;
   // Fills the table from the entries; every change to them calls it.

@@ -98,7 +98,7 @@ void SmbParamCollection::Drop(Block* block) noexcept {
 }
 
 SmbParamCollection::Block* SmbParamCollection::Own(std::int32_t capacity) {
-  if (block_ != nullptr && block_->capacity >= capacity &&
+  if (block_ != nullptr && !borrowed_ && block_->capacity >= capacity &&
       block_->references.load(std::memory_order_acquire) == 1) {
     return block_;
   }
@@ -116,8 +116,9 @@ SmbParamCollection::Block* SmbParamCollection::Own(std::int32_t capacity) {
     std::memcpy(static_cast<void*>(fresh->items()), block_->items(),
                 sizeof(SmbParams) * static_cast<std::size_t>(count));
   }
-  Release(block_);
+  ReleaseOwn();
   block_ = fresh;
+  borrowed_ = false;
   return fresh;
 }
 

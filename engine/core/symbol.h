@@ -89,21 +89,25 @@ class SmbParamCollection {
   SmbParamCollection(const SmbParamCollection& other) noexcept
       : block_(Retain(other.block_)), sorted_(other.sorted_), duplicates_(other.duplicates_) {}
   SmbParamCollection(SmbParamCollection&& other) noexcept
-      : block_(std::exchange(other.block_, nullptr)), sorted_(other.sorted_), duplicates_(other.duplicates_) {}
+      : block_(std::exchange(other.block_, nullptr)),
+        sorted_(other.sorted_),
+        duplicates_(other.duplicates_),
+        borrowed_(std::exchange(other.borrowed_, false)) {}
   SmbParamCollection& operator=(const SmbParamCollection& other) noexcept {
     Assign(other);
     return *this;
   }
   SmbParamCollection& operator=(SmbParamCollection&& other) noexcept {
     if (this != &other) {
-      Release(block_);
+      ReleaseOwn();
       block_ = std::exchange(other.block_, nullptr);
       sorted_ = other.sorted_;
       duplicates_ = other.duplicates_;
+      borrowed_ = std::exchange(other.borrowed_, false);
     }
     return *this;
   }
-  ~SmbParamCollection() { Release(block_); }
+  ~SmbParamCollection() { ReleaseOwn(); }
 
   std::int32_t Count() const { return block_ != nullptr ? block_->count : 0; }
   std::int32_t Capacity() const { return block_ != nullptr ? block_->capacity : 0; }
@@ -130,17 +134,33 @@ class SmbParamCollection {
   void Delete(std::int32_t index);
   std::int32_t IndexOf(const SmbParams& element) const;
   void Clear() {
-    Release(block_);
+    ReleaseOwn();
     block_ = nullptr;
+    borrowed_ = false;
   }
   // Shares the source's values and takes its properties.
   void Assign(const SmbParamCollection& source) noexcept {
     if (block_ != source.block_) {
-      Release(block_);
+      ReleaseOwn();
       block_ = Retain(source.block_);
+      borrowed_ = false;
     }
     sorted_ = source.sorted_;
     duplicates_ = source.duplicates_;
+  }
+  // Shares the owner's values without counting a reference, and takes its
+  // properties. The owner must outlive this collection and keep its values
+  // meanwhile; copies made from this collection count their references as
+  // usual, and the first change gives it values of its own. For the many
+  // symbols that live only while their owner stands still (the letters of
+  // a text being translated, which share their alphabet entries'
+  // parameters), this spares the count its two atomic steps per symbol.
+  void Borrow(const SmbParamCollection& owner) noexcept {
+    ReleaseOwn();
+    block_ = owner.block_;
+    borrowed_ = block_ != nullptr;
+    sorted_ = owner.sorted_;
+    duplicates_ = owner.duplicates_;
   }
   void SetSorted(bool value) {
     if (value == sorted_) return;
@@ -175,6 +195,9 @@ class SmbParamCollection {
   static void Release(Block* block) noexcept {
     if (block != nullptr) Drop(block);
   }
+  void ReleaseOwn() noexcept {
+    if (!borrowed_) Release(block_);
+  }
   // Gives up a reference; the last one frees the block.
   static void Drop(Block* block) noexcept;
   // The block, made this collection's own and with room for `capacity`
@@ -187,6 +210,7 @@ class SmbParamCollection {
   Block* block_ = nullptr;
   bool sorted_ = true;
   TDuplicates duplicates_ = dupAccept;
+  bool borrowed_ = false;  // block_ is shared without a reference counted
 };
 
 // True when every element of `t` is present in `s` (as many times as in t).

@@ -30,7 +30,11 @@ void TransCriber::IndexInputs() {
   inputBegin_.push_back(0);
   shapes_.clear();
   shapes_.reserve(rules_.size());
+  writesFixedCodes_ = false;
   for (const ScribeRule& rule : rules_) {
+    for (std::int32_t k = 0; k < rule.output.Count(); ++k) {
+      writesFixedCodes_ = writesFixedCodes_ || IsFixedCode(rule.output[k].code);
+    }
     for (std::int32_t k = 0; k < rule.input.Count(); ++k) inputs_.push_back(rule.input[k]);
     inputBegin_.push_back(static_cast<std::uint32_t>(inputs_.size()));
     shapes_.push_back({rule.input.Count(), rule.wildcards, rule.context.Count() > 0});

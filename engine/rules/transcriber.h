@@ -86,6 +86,9 @@ class TransCriber {
   // Checked: a bad number raises the collection's index error.
   const ScribeRule& Rule(std::uint32_t i) const;
   std::uint32_t FirstCode(std::uint32_t i) const;
+  // Whether a rule's output holds a code of ready-made text (only a damaged
+  // or hand-made cache can give one).
+  bool WritesFixedCodes() const { return writesFixedCodes_; }
 
   // --- matching ---
 
@@ -203,6 +206,7 @@ class TransCriber {
     bool hasContext;
   };
   std::vector<RuleShape> shapes_;
+  bool writesFixedCodes_ = false;
 };
 
 }  // namespace mq

@@ -155,6 +155,7 @@ class VariantSearch {
   // the word end behind it is stepped over.
   void CopyReadyMade(PartialVariant&& v) {
     std::uint32_t q = v.position;
+    ready_made_ = true;
     while (q < length_ && !IsMarkerCode(word_[q].code) && IsFixedCode(word_[q].code)) v.symbols.Add(word_[q++]);
     if (q < length_ && word_[q].code == SYM_WORD_END) ++q;
     MoveOn(v, q);
@@ -341,8 +342,12 @@ class VariantSearch {
     } else {
       symbols.Add(word_end_);
     }
-    for (std::int32_t i = 0; i < symbols.Count(); ++i) {
-      if (IsFixedCode(symbols[i].code)) symbols[i].code &= 0xFFFFu;
+    // Only ready-made text and rules that write such codes leave any; a long
+    // text's variant is not walked once more for nothing.
+    if (ready_made_ || table_.WritesFixedCodes()) {
+      for (std::int32_t i = 0; i < symbols.Count(); ++i) {
+        if (IsFixedCode(symbols[i].code)) symbols[i].code &= 0xFFFFu;
+      }
     }
     return std::move(symbols);
   }
@@ -363,6 +368,7 @@ class VariantSearch {
   IdCollection& found_;
   IdCollection& sub_found_;
   bool truncated_ = false;
+  bool ready_made_ = false;  // ready-made text was copied into a variant
 };
 
 }  // namespace

@@ -89,8 +89,15 @@ class Syllabite {
   // put in insertion order first. At most kMaxAlternatives alternatives are
   // made (fewer for a long text, see kMaxAlternativeSymbols): the first ones
   // in block order; `truncated`, when given, tells whether any were left out.
+  // The letters borrow their parameters from the analyser's tables (see
+  // SmbParamCollection::Borrow): the alternatives must not outlive the
+  // analyser, nor be kept across another load.
   void Tokenize(std::string_view text, Symbol2Collection& alternatives,
                 IdCollection* caseFlags, bool* truncated = nullptr) const;
+  // The same, each alternative as one array of symbols, the form the
+  // variant search reads. The first array keeps the room it had.
+  void TokenizeInto(std::string_view text, std::vector<std::vector<Symbol>>& alternatives,
+                    IdCollection* caseFlags, bool* truncated = nullptr) const;
 
   // --- syllable division (syllable_division.cpp) ---
 

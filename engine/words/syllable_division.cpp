@@ -39,7 +39,7 @@ void Syllabite::AppendSyllable(std::string_view letters, SymbolCollection& out) 
     } else {
       symbol.code = SYM_UNKNOWN;
     }
-    symbol.params = syllable_params_[2 * static_cast<std::size_t>(index + 1) + (last ? 1 : 0)];
+    symbol.params.Borrow(syllable_params_[2 * static_cast<std::size_t>(index + 1) + (last ? 1 : 0)]);
   }
 }
 

@@ -47,11 +47,11 @@ bool IsRomanNumeral(std::string_view word) {
   return i == word.size();
 }
 
-void AppendCodes(Symbol2Collection& alternatives, int first, int last, std::uint32_t base,
-                 std::string_view text) {
-  for (int a = first; a < last; ++a) {
-    SymbolCollection& sequence = alternatives[a];
-    for (char c : text) sequence.AddMoved(Symbol(base | static_cast<unsigned char>(c)));
+void AppendCodes(std::vector<std::vector<Symbol>>& alternatives, std::size_t first, std::size_t last,
+                 std::uint32_t base, std::string_view text) {
+  for (std::size_t a = first; a < last; ++a) {
+    std::vector<Symbol>& sequence = alternatives[a];
+    for (char c : text) sequence.emplace_back(base | static_cast<unsigned char>(c));
   }
 }
 
@@ -59,19 +59,35 @@ void AppendCodes(Symbol2Collection& alternatives, int first, int last, std::uint
 
 void Syllabite::Tokenize(std::string_view text, Symbol2Collection& alternatives,
                          IdCollection* caseFlags, bool* truncated) const {
+  std::vector<std::vector<Symbol>> arrays;
+  TokenizeInto(text, arrays, caseFlags, truncated);
+  alternatives.Clear();
+  alternatives.SetStoring(true);
+  alternatives.SetSorted(false);
+  for (std::vector<Symbol>& array : arrays) {
+    SymbolCollection& sequence = alternatives.AddNew();
+    sequence.SetSorted(false);
+    sequence.SetCapacity(static_cast<std::int32_t>(array.size()));
+    for (Symbol& symbol : array) sequence.AddMoved(std::move(symbol));
+  }
+}
+
+void Syllabite::TokenizeInto(std::string_view text, std::vector<std::vector<Symbol>>& alternatives,
+                             IdCollection* caseFlags, bool* truncated) const {
   if (truncated != nullptr) *truncated = false;
   const std::string upper = platform::UpperInput(text);
   if (caseFlags != nullptr) {
     caseFlags->Clear();
     caseFlags->SetSorted(false);  // flags follow the words' order
   }
-  alternatives.Clear();
-  alternatives.SetStoring(true);
-  alternatives.SetSorted(false);
-  alternatives.AddNew().SetSorted(false);
+  // The first array keeps its room; most texts need no other.
+  alternatives.resize(1);
+  alternatives[0].clear();
+  // About a symbol per byte of text, and the word markers.
+  alternatives[0].reserve(std::min<std::size_t>(text.size(), kMaxAlternativeSymbols) + 16);
 
-  const auto limit = static_cast<int>(std::clamp<std::size_t>(
-      kMaxAlternativeSymbols / std::max<std::size_t>(text.size(), 1), 1, kMaxAlternatives));
+  const auto limit = std::clamp<std::size_t>(kMaxAlternativeSymbols / std::max<std::size_t>(text.size(), 1), 1,
+                                             kMaxAlternatives);
 
   auto is_letter = [this](char c) { return alphabet_.IndexOf(c) >= 0; };
   std::size_t cursor = 0;
@@ -128,62 +144,67 @@ void Syllabite::Tokenize(std::string_view text, Symbol2Collection& alternatives,
       }
     }
 
-    const int before = alternatives.Count();
+    const std::size_t before = alternatives.size();
     if (transcriptions.size() == 1) {
       // A single transcription is a word of its own, framed like any word.
-      for (int a = 0; a < before; ++a) {
-        SymbolCollection& sequence = alternatives[a];
-        sequence.AddMoved(Symbol(SYM_WORD_BEGIN));
-        for (char c : transcriptions[0]) {
-          sequence.AddMoved(Symbol(SYM_PASS_FIXED | static_cast<unsigned char>(c)));
-        }
-        sequence.AddMoved(Symbol(SYM_WORD_END));
+      for (std::size_t a = 0; a < before; ++a) {
+        std::vector<Symbol>& sequence = alternatives[a];
+        sequence.emplace_back(SYM_WORD_BEGIN);
+        for (char c : transcriptions[0]) sequence.emplace_back(SYM_PASS_FIXED | static_cast<unsigned char>(c));
+        sequence.emplace_back(SYM_WORD_END);
       }
     } else if (transcriptions.size() > 1) {
       // Block b of `before` alternatives takes transcription b; block 0 is
       // the alternatives that existed before this word. Blocks stop at the
       // limit, the last one possibly part-filled.
       for (std::size_t b = 1; b < transcriptions.size(); ++b) {
-        for (int a = 0; a < before; ++a) {
-          if (alternatives.Count() >= limit) {
+        for (std::size_t a = 0; a < before; ++a) {
+          if (alternatives.size() >= limit) {
             if (truncated != nullptr) *truncated = true;
             break;
           }
-          SymbolCollection& copy = alternatives.AddNew();
-          copy = alternatives[a];
+          alternatives.push_back(alternatives[a]);
         }
       }
       for (std::size_t b = 0; b < transcriptions.size(); ++b) {
-        const int first = static_cast<int>(b) * before;
-        const int last = std::min(first + before, static_cast<int>(alternatives.Count()));
+        const std::size_t first = b * before;
+        const std::size_t last = std::min(first + before, alternatives.size());
         if (first < last) AppendCodes(alternatives, first, last, SYM_PASS_FIXED, transcriptions[b]);
       }
     } else if (!word.empty()) {
-      SymbolCollection symbols(false);
-      symbols.SetCapacity(static_cast<std::int32_t>(std::min<std::size_t>(word.size(), 1u << 24)) + 2);
-      symbols.AddMoved(Symbol(SYM_WORD_BEGIN));
+      // The first alternative (most often the only one) takes the word's
+      // symbols themselves, the others copies.
       if (vowels_.empty()) {
-        alphabet_.ToSymbols(word, letters);
-        for (Symbol& letter : letters) symbols.AddMoved(std::move(letter));
-        symbols.AddMoved(Symbol(SYM_WORD_END));
+        alphabet_.ToBorrowingSymbols(word, letters);
+        for (std::size_t a = 1; a < before; ++a) {
+          std::vector<Symbol>& sequence = alternatives[a];
+          sequence.emplace_back(SYM_WORD_BEGIN);
+          sequence.insert(sequence.end(), letters.begin(), letters.end());
+          sequence.emplace_back(SYM_WORD_END);
+        }
+        std::vector<Symbol>& first = alternatives[0];
+        first.emplace_back(SYM_WORD_BEGIN);
+        for (Symbol& letter : letters) first.push_back(std::move(letter));
+        first.emplace_back(SYM_WORD_END);
       } else {
+        SymbolCollection symbols(false);
+        symbols.AddMoved(Symbol(SYM_WORD_BEGIN));
         const int stressed = Syllabify(word, symbols);
         symbols.AddMoved(Symbol(SYM_WORD_END));
         MarkStress(symbols, stressed);
-      }
-      // Tables whose values spell nothing can leave a word without letters.
-      // The first alternative (most often the only one) takes the word's
-      // symbols themselves, the others copies.
-      if (symbols.Count() > 2) {
-        for (int a = 1; a < before; ++a) {
-          SymbolCollection& sequence = alternatives[a];
-          for (int i = 0; i < symbols.Count(); ++i) sequence.Add(symbols[i]);
+        // Tables whose values spell nothing can leave a word without
+        // letters.
+        if (symbols.Count() > 2) {
+          for (std::size_t a = 1; a < before; ++a) {
+            std::vector<Symbol>& sequence = alternatives[a];
+            for (int i = 0; i < symbols.Count(); ++i) sequence.push_back(symbols[i]);
+          }
+          for (int i = 0; i < symbols.Count(); ++i) alternatives[0].push_back(std::move(symbols[i]));
         }
-        alternatives[0].AppendFrom(std::move(symbols));
       }
     }
 
-    AppendCodes(alternatives, 0, alternatives.Count(), SYM_PASS, separator);
+    AppendCodes(alternatives, 0, alternatives.size(), SYM_PASS, separator);
   }
 }
 

@@ -168,6 +168,57 @@ TEST(SymbolTest, ChangingACopyOfParamsLeavesTheOtherAlone) {
   }
 }
 
+// A borrowed collection reads its owner's values; its first change gives it
+// values of its own, and copies made from it own theirs, so that neither
+// the owner nor the copies see the change, and none of them is freed twice
+// or too early (the sanitizer build checks the latter).
+TEST(SymbolTest, BorrowedParamsAreReadUntilChangedAndCopiesOwnTheirs) {
+  auto texts = [](const SmbParamCollection& p) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::int32_t i = 0; i < p.Count(); ++i) out.emplace_back(p[i].Name(), p[i].Value());
+    return out;
+  };
+  const std::vector<std::pair<std::string, std::string>> original = {{"kind", "v"}, {"stress", "n"}};
+  const struct {
+    const char* name;
+    void (*change)(SmbParamCollection&);
+    std::vector<std::pair<std::string, std::string>> changed;
+  } cases[] = {
+      {"Add", [](SmbParamCollection& p) { p.Add(SmbParams("open", "o")); },
+       {{"kind", "v"}, {"open", "o"}, {"stress", "n"}}},
+      {"Delete", [](SmbParamCollection& p) { p.Delete(0); }, {{"stress", "n"}}},
+      {"Get", [](SmbParamCollection& p) { p.Get(1).SetValue("y"); }, {{"kind", "v"}, {"stress", "y"}}},
+      {"Clear", [](SmbParamCollection& p) { p.Clear(); }, {}},
+  };
+  const Symbol owner = With(97, {{"stress", "n"}, {"kind", "v"}});
+  for (const auto& c : cases) {
+    SmbParamCollection borrower;
+    borrower.Borrow(owner.params);
+    EXPECT_TRUE(borrower.SharesValues(owner.params));
+    EXPECT_EQ(texts(borrower), original);
+    SmbParamCollection copy(borrower);
+    SmbParamCollection assigned;
+    assigned = borrower;
+    c.change(borrower);
+    EXPECT_EQ(texts(borrower), c.changed) << c.name;
+    EXPECT_EQ(texts(owner.params), original) << c.name;
+    EXPECT_EQ(texts(copy), original) << c.name;
+    EXPECT_EQ(texts(assigned), original) << c.name;
+  }
+  {
+    SmbParamCollection borrower;
+    borrower.Borrow(owner.params);
+    SmbParamCollection moved(std::move(borrower));
+    SmbParamCollection move_assigned;
+    move_assigned = std::move(moved);
+    EXPECT_EQ(texts(move_assigned), original);
+    SmbParamCollection copy(move_assigned);
+    move_assigned.Clear();
+    EXPECT_EQ(texts(copy), original);
+  }
+  EXPECT_EQ(texts(owner.params), original);
+}
+
 TEST(SymbolTest, ParamCollectionPropertiesSurviveCopyMoveAndClear) {
   for (const TDuplicates duplicates : {dupIgnore, dupAccept, dupError}) {
     for (const bool sorted : {true, false}) {
