@@ -93,46 +93,47 @@ void SmbParamCollection::Drop(Block* block) noexcept {
   if (block->references.load(std::memory_order_acquire) == 1 ||
       block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
     block->~Block();
-    ::operator delete(block);
+    ::operator delete(block, std::align_val_t{kBlockAlignment});
   }
 }
 
 SmbParamCollection::Block* SmbParamCollection::Own(std::int32_t capacity) {
-  if (block_ != nullptr && !borrowed_ && block_->capacity >= capacity &&
-      block_->references.load(std::memory_order_acquire) == 1) {
-    return block_;
+  Block* const current = block();
+  if (current != nullptr && !Borrowed() && current->capacity >= capacity &&
+      current->references.load(std::memory_order_acquire) == 1) {
+    return current;
   }
   const std::int32_t count = Count();
   // Room for one more than asked: a letter's syllable division adds two
   // parameters in a row.
   const std::int32_t room = std::max(capacity + 1, count);
-  void* memory = ::operator new(sizeof(Block) + sizeof(SmbParams) * static_cast<std::size_t>(room));
+  void* memory = ::operator new(sizeof(Block) + sizeof(SmbParams) * static_cast<std::size_t>(room),
+                                std::align_val_t{kBlockAlignment});
   Block* fresh = ::new (memory) Block;
   fresh->count = count;
   fresh->capacity = room;
   // Byte copies, so that the values stay exactly what they were (extra
   // included), as if they had not moved.
   if (count > 0) {
-    std::memcpy(static_cast<void*>(fresh->items()), block_->items(),
+    std::memcpy(static_cast<void*>(fresh->items()), current->items(),
                 sizeof(SmbParams) * static_cast<std::size_t>(count));
   }
   ReleaseOwn();
-  block_ = fresh;
-  borrowed_ = false;
+  SetOwnBlock(fresh);
   return fresh;
 }
 
 bool SmbParamCollection::Find(const SmbParams& element, std::int32_t& index) const {
   return collection_detail::BinaryFind(
-      Count(), [this](std::int32_t i) -> const SmbParams& { return block_->items()[i]; }, element, duplicates_,
+      Count(), [this](std::int32_t i) -> const SmbParams& { return block()->items()[i]; }, element, Duplicates(),
       index);
 }
 
 std::int32_t SmbParamCollection::Add(const SmbParams& element) {
   std::int32_t index = Count();
-  if (sorted_ && Find(element, index)) {
-    if (duplicates_ == dupIgnore) return -1;
-    if (duplicates_ == dupError) collection_detail::ThrowDuplicateError();
+  if (Sorted() && Find(element, index)) {
+    if (Duplicates() == dupIgnore) return -1;
+    if (Duplicates() == dupError) collection_detail::ThrowDuplicateError();
   }
   Insert(index, element);
   return index;
@@ -150,7 +151,7 @@ void SmbParamCollection::Insert(std::int32_t index, const SmbParams& element) {
                  sizeof(SmbParams) * static_cast<std::size_t>(count - index));
   }
   std::memcpy(static_cast<void*>(items + index), &value, sizeof(SmbParams));
-  ++block_->count;
+  ++block()->count;
 }
 
 void SmbParamCollection::Delete(std::int32_t index) {
@@ -159,11 +160,11 @@ void SmbParamCollection::Delete(std::int32_t index) {
   SmbParams* items = Own(count)->items();
   std::memmove(static_cast<void*>(items + index), items + index + 1,
                sizeof(SmbParams) * static_cast<std::size_t>(count - index - 1));
-  --block_->count;
+  --block()->count;
 }
 
 std::int32_t SmbParamCollection::IndexOf(const SmbParams& element) const {
-  if (sorted_) {
+  if (Sorted()) {
     std::int32_t index;
     return Find(element, index) ? index : -1;
   }

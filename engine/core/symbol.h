@@ -82,17 +82,20 @@ class SmbParams : public Pooled<SmbParams> {
 //
 // Mutable element access unshares the block: a reference taken that way
 // must not be kept across a copy of the collection.
+//
+// The block's address and the collection's properties share one word (the
+// block is aligned to kBlockAlignment, which leaves its low bits free), so
+// that a symbol takes 16 bytes: a long text's symbols then take a third
+// less memory to write and read.
 class SmbParamCollection {
  public:
   SmbParamCollection() = default;
-  explicit SmbParamCollection(bool sorted) : sorted_(sorted) {}
+  explicit SmbParamCollection(bool sorted) : bits_(Flags(sorted, dupAccept)) {}
   SmbParamCollection(const SmbParamCollection& other) noexcept
-      : block_(Retain(other.block_)), sorted_(other.sorted_), duplicates_(other.duplicates_) {}
-  SmbParamCollection(SmbParamCollection&& other) noexcept
-      : block_(std::exchange(other.block_, nullptr)),
-        sorted_(other.sorted_),
-        duplicates_(other.duplicates_),
-        borrowed_(std::exchange(other.borrowed_, false)) {}
+      : bits_(Address(Retain(other.block())) | (other.Properties() & ~kBorrowedBit)) {}
+  SmbParamCollection(SmbParamCollection&& other) noexcept : bits_(other.bits_) {
+    other.bits_ = other.Properties() & ~kBorrowedBit;
+  }
   SmbParamCollection& operator=(const SmbParamCollection& other) noexcept {
     Assign(other);
     return *this;
@@ -100,31 +103,31 @@ class SmbParamCollection {
   SmbParamCollection& operator=(SmbParamCollection&& other) noexcept {
     if (this != &other) {
       ReleaseOwn();
-      block_ = std::exchange(other.block_, nullptr);
-      sorted_ = other.sorted_;
-      duplicates_ = other.duplicates_;
-      borrowed_ = std::exchange(other.borrowed_, false);
+      bits_ = other.bits_;
+      other.bits_ = other.Properties() & ~kBorrowedBit;
     }
     return *this;
   }
   ~SmbParamCollection() { ReleaseOwn(); }
 
-  std::int32_t Count() const { return block_ != nullptr ? block_->count : 0; }
-  std::int32_t Capacity() const { return block_ != nullptr ? block_->capacity : 0; }
+  std::int32_t Count() const { return block() != nullptr ? block()->count : 0; }
+  std::int32_t Capacity() const { return block() != nullptr ? block()->capacity : 0; }
   bool Storing() const { return true; }
-  bool Sorted() const { return sorted_; }
-  TDuplicates Duplicates() const { return duplicates_; }
-  void SetDuplicates(TDuplicates value) { duplicates_ = value; }
+  bool Sorted() const { return (bits_ & kSortedBit) != 0; }
+  TDuplicates Duplicates() const { return static_cast<TDuplicates>((bits_ & kDuplicatesBits) >> kDuplicatesShift); }
+  void SetDuplicates(TDuplicates value) {
+    bits_ = (bits_ & ~kDuplicatesBits) | (static_cast<std::uintptr_t>(value) << kDuplicatesShift);
+  }
 
   const SmbParams& Get(std::int32_t index) const {
     CheckIndex(index);
-    return block_->items()[index];
+    return block()->items()[index];
   }
   SmbParams& Get(std::int32_t index) {
     CheckIndex(index);
     return Own(Count())->items()[index];
   }
-  const SmbParams& operator[](std::int32_t index) const { return block_->items()[index]; }
+  const SmbParams& operator[](std::int32_t index) const { return block()->items()[index]; }
   SmbParams& operator[](std::int32_t index) { return Own(Count())->items()[index]; }
 
   bool Find(const SmbParams& element, std::int32_t& index) const;
@@ -135,18 +138,17 @@ class SmbParamCollection {
   std::int32_t IndexOf(const SmbParams& element) const;
   void Clear() {
     ReleaseOwn();
-    block_ = nullptr;
-    borrowed_ = false;
+    bits_ = Properties() & ~kBorrowedBit;
   }
   // Shares the source's values and takes its properties.
   void Assign(const SmbParamCollection& source) noexcept {
-    if (block_ != source.block_) {
+    if (block() != source.block()) {
       ReleaseOwn();
-      block_ = Retain(source.block_);
-      borrowed_ = false;
+      bits_ = Address(Retain(source.block()));
+    } else {
+      bits_ &= ~kFlagBits | kBorrowedBit;
     }
-    sorted_ = source.sorted_;
-    duplicates_ = source.duplicates_;
+    bits_ |= source.Properties() & ~kBorrowedBit;
   }
   // Shares the owner's values without counting a reference, and takes its
   // properties. The owner must outlive this collection and keep its values
@@ -157,21 +159,18 @@ class SmbParamCollection {
   // parameters), this spares the count its two atomic steps per symbol.
   void Borrow(const SmbParamCollection& owner) noexcept {
     ReleaseOwn();
-    block_ = owner.block_;
-    borrowed_ = block_ != nullptr;
-    sorted_ = owner.sorted_;
-    duplicates_ = owner.duplicates_;
+    bits_ = (owner.bits_ & ~kBorrowedBit) | (owner.block() != nullptr ? kBorrowedBit : 0);
   }
   void SetSorted(bool value) {
-    if (value == sorted_) return;
+    if (value == Sorted()) return;
     if (value) Sort();
-    sorted_ = value;
+    bits_ = value ? bits_ | kSortedBit : bits_ & ~kSortedBit;
   }
   void Sort();
 
   // True when both hold the very same values (or are both empty) without
   // comparing them.
-  bool SharesValues(const SmbParamCollection& other) const { return block_ == other.block_; }
+  bool SharesValues(const SmbParamCollection& other) const { return block() == other.block(); }
 
   // As TVelCollection: length first, then the first differing element.
   bool operator==(const SmbParamCollection& other) const;
@@ -180,13 +179,35 @@ class SmbParamCollection {
   bool operator>(const SmbParamCollection& other) const { return other < *this; }
 
  private:
-  struct Block {
+  struct alignas(16) Block {
     std::atomic<std::int32_t> references{1};
     std::int32_t count = 0;
     std::int32_t capacity = 0;
     SmbParams* items() { return reinterpret_cast<SmbParams*>(this + 1); }
   };
   static_assert(sizeof(Block) % alignof(SmbParams) == 0);
+  static constexpr std::size_t kBlockAlignment = alignof(Block);
+
+  // The low bits of bits_: sorted, borrowed (the block is shared without a
+  // reference counted), and the duplicates setting.
+  static constexpr std::uintptr_t kSortedBit = 1;
+  static constexpr std::uintptr_t kBorrowedBit = 2;
+  static constexpr unsigned kDuplicatesShift = 2;
+  static constexpr std::uintptr_t kDuplicatesBits = 3u << kDuplicatesShift;
+  static constexpr std::uintptr_t kFlagBits = kSortedBit | kBorrowedBit | kDuplicatesBits;
+  static_assert(kFlagBits < kBlockAlignment);
+
+  static constexpr std::uintptr_t Flags(bool sorted, TDuplicates duplicates) {
+    return (sorted ? kSortedBit : 0) | (static_cast<std::uintptr_t>(duplicates) << kDuplicatesShift);
+  }
+  static std::uintptr_t Address(Block* block) { return reinterpret_cast<std::uintptr_t>(block); }
+  Block* block() const { return reinterpret_cast<Block*>(bits_ & ~kFlagBits); }
+  bool Borrowed() const { return (bits_ & kBorrowedBit) != 0; }
+  // Sorted and duplicates (and the borrowed bit, which callers clear when
+  // the block is not taken along).
+  std::uintptr_t Properties() const { return bits_ & kFlagBits; }
+  // A new block for this collection, its properties kept.
+  void SetOwnBlock(Block* block) { bits_ = Address(block) | (bits_ & (kFlagBits & ~kBorrowedBit)); }
 
   static Block* Retain(Block* block) noexcept {
     if (block != nullptr) block->references.fetch_add(1, std::memory_order_relaxed);
@@ -196,7 +217,7 @@ class SmbParamCollection {
     if (block != nullptr) Drop(block);
   }
   void ReleaseOwn() noexcept {
-    if (!borrowed_) Release(block_);
+    if (!Borrowed()) Release(block());
   }
   // Gives up a reference; the last one frees the block.
   static void Drop(Block* block) noexcept;
@@ -207,10 +228,7 @@ class SmbParamCollection {
     if (index < 0 || index >= Count()) collection_detail::ThrowIndexError(index);
   }
 
-  Block* block_ = nullptr;
-  bool sorted_ = true;
-  TDuplicates duplicates_ = dupAccept;
-  bool borrowed_ = false;  // block_ is shared without a reference counted
+  std::uintptr_t bits_ = Flags(true, dupAccept);
 };
 
 // True when every element of `t` is present in `s` (as many times as in t).

@@ -114,7 +114,10 @@ class TransCriber {
 
   // Every transcription of `word` that the table allows. An empty word
   // gives no variants. A head-run reference that reaches before the start
-  // of the variant passes its parameters nowhere.
+  // of the variant passes its parameters nowhere. The variants' symbols
+  // borrow the parameters of the table's rules (see
+  // SmbParamCollection::Borrow): they must not outlive the table, nor be
+  // kept across another load of it.
   TranscribeResult Transcribe(const Symbol* word, std::uint32_t length, TraceSink* trace = nullptr) const;
 
   // Overwrites the value of target's first parameter of the same name, or

@@ -53,6 +53,19 @@ const Symbol& WordEndMarker() {
   return marker;
 }
 
+// Appends a copy of `source` that shares its parameters without counting a
+// reference (see SmbParamCollection::Borrow). The search writes the
+// symbols of the table's rules and its own markers by the million; counting
+// each copy would cost two atomic steps, and on several threads the count's
+// memory would go back and forth between the processors.
+Symbol& AddBorrowing(SymbolCollection& symbols, const Symbol& source) {
+  Symbol& symbol = symbols.AddNew();
+  symbol.code = source.code;
+  symbol.aux = source.aux;
+  symbol.params.Borrow(source.params);
+  return symbol;
+}
+
 // The collection's own index error for an index outside the variant, also
 // for indexes that do not fit its 32-bit index type.
 Symbol& SymbolAt(SymbolCollection& symbols, std::int64_t index) {
@@ -101,7 +114,7 @@ class VariantSearch {
     // Most inputs write about a symbol per symbol: room for that up front
     // spares the variant its steps of growth.
     current[0].symbols.SetCapacity(static_cast<std::int32_t>(std::min<std::uint32_t>(length_, 1u << 24)) + 4);
-    current[0].symbols.Add(word_begin_);
+    AddBorrowing(current[0].symbols, word_begin_);
     bool unfinished = true;
     while (unfinished) {
       unfinished = false;
@@ -143,7 +156,7 @@ class VariantSearch {
     if (found_.Count() == 0) {
       // The input's own word markers leave no trace; anything else that no
       // rule covers shows as a gap.
-      if (c != SYM_WORD_BEGIN && c != SYM_WORD_END) v.symbols.Add(gap_);
+      if (c != SYM_WORD_BEGIN && c != SYM_WORD_END) AddBorrowing(v.symbols, gap_);
       MoveOn(v, p + 1);
       Emit(std::move(v));
       return;
@@ -167,10 +180,10 @@ class VariantSearch {
   // comes without word markers, and taken into the separator run it would
   // have no word group, leaving every later word with the wrong case flag.
   void CopySeparators(PartialVariant&& v) {
-    v.symbols.Add(word_end_);
+    AddBorrowing(v.symbols, word_end_);
     std::uint32_t q = v.position;
     while (q < length_ && IsPassCode(word_[q].code) && !IsFixedCode(word_[q].code)) v.symbols.Add(word_[q++]);
-    v.symbols.Add(word_begin_);
+    AddBorrowing(v.symbols, word_begin_);
     MoveOn(v, q);
     Emit(std::move(v));
   }
@@ -184,7 +197,9 @@ class VariantSearch {
       const ScribeRule& rule = table_.Rule(found[next_rule]);
       Trace(p, found[next_rule], rule, false);
       MergeHead(rule, v.symbols);
-      for (std::int32_t k = rule.head; k < rule.output.Count() - rule.tail; ++k) v.symbols.Add(rule.output[k]);
+      for (std::int32_t k = rule.head; k < rule.output.Count() - rule.tail; ++k) {
+        AddBorrowing(v.symbols, rule.output[k]);
+      }
       v.fresh = false;
     }
     if (next_rule == found.Count()) {
@@ -258,7 +273,7 @@ class VariantSearch {
       if (IsRefCode(s.code)) {
         k = ResolveBackReference(rule, k, p, symbols);
       } else {
-        symbols.Add(s);
+        AddBorrowing(symbols, s);
       }
     }
   }
@@ -292,7 +307,7 @@ class VariantSearch {
     for (std::int32_t t = 0; t < written; ++t) {
       const Symbol& produced = sub.output[t];
       if (!IsRefCode(produced.code)) {
-        Symbol& copy = symbols.AddMoved(Symbol(produced));
+        Symbol& copy = AddBorrowing(symbols, produced);
         TransCriber::MergeParams(copy.params, reference.params);
         continue;
       }
@@ -340,7 +355,7 @@ class VariantSearch {
     if (symbols.Count() > 0 && symbols[symbols.Count() - 1].code == SYM_WORD_BEGIN) {
       symbols.Delete(symbols.Count() - 1);
     } else {
-      symbols.Add(word_end_);
+      AddBorrowing(symbols, word_end_);
     }
     // Only ready-made text and rules that write such codes leave any; a long
     // text's variant is not walked once more for nothing.

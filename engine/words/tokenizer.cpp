@@ -80,16 +80,23 @@ void Syllabite::TokenizeInto(std::string_view text, std::vector<std::vector<Symb
     caseFlags->Clear();
     caseFlags->SetSorted(false);  // flags follow the words' order
   }
-  // The first array keeps its room; most texts need no other.
-  alternatives.resize(1);
-  alternatives[0].clear();
-  // About a symbol per byte of text, and the word markers.
-  alternatives[0].reserve(std::min<std::size_t>(text.size(), kMaxAlternativeSymbols) + 16);
-
   const auto limit = std::clamp<std::size_t>(kMaxAlternativeSymbols / std::max<std::size_t>(text.size(), 1), 1,
                                              kMaxAlternatives);
 
   auto is_letter = [this](char c) { return alphabet_.IndexOf(c) >= 0; };
+  // The first array keeps its room; most texts need no other. Room for a
+  // symbol per byte and two word markers per word, so that a long text's
+  // array is not grown and copied on the way.
+  std::size_t expected = text.size() + 16;
+  bool in_word = false;
+  for (char c : text) {
+    const bool letter = is_letter(c);
+    if (letter && !in_word) expected += 2;
+    in_word = letter;
+  }
+  alternatives.resize(1);
+  alternatives[0].clear();
+  alternatives[0].reserve(expected);
   std::size_t cursor = 0;
   // One (word, separator) pair per turn; only the first word can be empty,
   // and only the last separator.
