@@ -37,6 +37,7 @@ void RestoreCase(std::string& group, std::uint32_t flag) {
 std::string AssembleLine(const SymbolCollection& variant, const IdCollection& flags) {
   std::string line;
   const std::int32_t n = variant.Count();
+  line.reserve(static_cast<std::size_t>(n));
   std::int32_t m = 0;
   std::int32_t k = 0;
   std::string group;
@@ -174,8 +175,11 @@ bool LinearMorvalquine::Translate(std::string_view text, platform::StringList& r
   const std::size_t count = words.size();
 
   for (std::size_t a = 0; a < count; ++a) {
-    const std::vector<Symbol>& word = words[a];
+    std::vector<Symbol>& word = words[a];
     TranscribeResult result = RuleEngine.Transcribe(word.data(), static_cast<std::uint32_t>(word.size()), trace);
+    // The word's symbols are not read again. They go now, last first, while
+    // the last of them are still in the cache from the search.
+    while (!word.empty()) word.pop_back();
     truncated = truncated || result.truncated;
     for (const SymbolCollection& variant : result.variants) {
       if (results.Count() >= kMaxResultLines) {

@@ -138,21 +138,21 @@ namespace {
 
 // Text typed or pasted in decomposed form (letters followed by combining
 // marks, as some systems write it) is composed first, so that a letter and
-// its marks are one character.
-std::string Composed(std::string_view utf8) {
+// its marks are one character. Nothing when it is composed already.
+std::optional<std::string> Composed(std::string_view utf8) {
   // Plain ASCII is composed as it stands; most names are, and the check
   // costs far less than handing them to the normaliser.
   if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    return std::string(utf8);
+    return std::nullopt;
   }
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-  if (U_FAILURE(status)) return std::string(utf8);
+  if (U_FAILURE(status)) return std::nullopt;
   icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
-  if (nfc->isNormalized(text, status) || U_FAILURE(status)) return std::string(utf8);
+  if (nfc->isNormalized(text, status) || U_FAILURE(status)) return std::nullopt;
   status = U_ZERO_ERROR;
   icu::UnicodeString normalized = nfc->normalize(text, status);
-  if (U_FAILURE(status)) return std::string(utf8);
+  if (U_FAILURE(status)) return std::nullopt;
   std::string out;
   normalized.toUTF8String(out);
   return out;
@@ -162,8 +162,8 @@ std::string Composed(std::string_view utf8) {
 
 EngineText ToEngineText(std::string_view typed, int codePage, const IsLetterByte& isLetter) {
   const CodePage& page = GetCodePage(codePage);
-  const std::string composed = IsValidUtf8(typed) ? Composed(typed) : std::string(typed);
-  const std::string_view utf8 = composed;
+  const std::optional<std::string> composed = IsValidUtf8(typed) ? Composed(typed) : std::nullopt;
+  const std::string_view utf8 = composed ? std::string_view(*composed) : typed;
   EngineText text;
   text.bytes.reserve(utf8.size() + 2);
   const auto* data = reinterpret_cast<const std::uint8_t*>(utf8.data());
