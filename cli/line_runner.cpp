@@ -43,6 +43,8 @@ bool RunOnThisThread(std::istream& in, std::ostream& out, std::ostream& err, con
   std::string line;
   for (long number = 1; ReadLine(in, line); ++number) {
     all_ok = Write(out, err, Transcribe(transcribe, line, number)) && all_ok;
+    // Caught up with the input: the answers so far go out before waiting.
+    if (in.rdbuf()->in_avail() <= 0) out.flush();
   }
   return all_ok;
 }

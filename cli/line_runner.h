@@ -25,9 +25,9 @@ using LineFunction = std::function<LineOutput(const std::string& line, long numb
 // With `jobs` above 1, up to that many threads transcribe batches of lines
 // at once while this thread writes; a batch goes out as soon as the input
 // has nothing more to read at the moment, so that a line typed or piped in
-// alone is answered without waiting for more. The output is flushed
-// whenever it has caught up with the input. False when a line did not go
-// through.
+// alone is answered without waiting for more. On one thread or several, the
+// output is flushed whenever it has caught up with the input. False when a
+// line did not go through.
 bool RunLines(std::istream& in, std::ostream& out, std::ostream& err, int jobs, const LineFunction& transcribe);
 
 }  // namespace mq::cli
