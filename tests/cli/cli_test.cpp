@@ -1,7 +1,11 @@
 // The real morvalquine-cli binary on the test language.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "tests/support/run_process.h"
@@ -129,6 +133,50 @@ TEST(CliTest, ThreadsKeepTheLinesInOrder) {
     EXPECT_EQ(several.out, one_tsv.out) << jobs << " jobs";
     EXPECT_EQ(several.err, one_tsv.err) << jobs << " jobs";
     EXPECT_EQ(several_plain.out, one.out) << jobs << " jobs";
+  }
+}
+
+// A program that writes a line into the pipe and waits for its answer gets
+// it before sending more: the output goes out whenever it has caught up with
+// the input, on one thread or several.
+TEST(CliTest, AnswersEachLineBeforeTheInputEnds) {
+  for (const char* jobs : {"1", "2"}) {
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+      execl(MQ_CLI_PATH, MQ_CLI_PATH, "-l", "english", "--data", MQ_TEST_LANGUAGE_DIR, "--jobs", jobs,
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    std::vector<std::string> answers;
+    std::string pending;
+    for (const char* name : {"Tess\n", "Kate\n"}) {
+      ASSERT_EQ(write(in[1], name, std::strlen(name)), static_cast<ssize_t>(std::strlen(name)));
+      // Waits at most ten seconds for the answer's line.
+      while (pending.find('\n') == std::string::npos) {
+        pollfd ready{out[0], POLLIN, 0};
+        ASSERT_EQ(poll(&ready, 1, 10000), 1) << "no answer to " << name << " on " << jobs << " threads";
+        char buffer[256];
+        const ssize_t r = read(out[0], buffer, sizeof buffer);
+        ASSERT_GT(r, 0);
+        pending.append(buffer, static_cast<std::size_t>(r));
+      }
+      answers.push_back(pending.substr(0, pending.find('\n')));
+      pending.erase(0, pending.find('\n') + 1);
+    }
+    close(in[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(out[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(answers, (std::vector<std::string>{"Тесс", "Кейт | Кэйт"})) << jobs << " threads";
   }
 }
 
