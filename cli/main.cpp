@@ -148,11 +148,13 @@ void ReportTruncated(const std::string& where) { std::cerr << "morvalquine-cli: 
 // when a line could not be processed.
 bool RunLines(mq::LinearMorvalquine& engine, const mq::LanguageInfo& language, const Options& options,
               mq::cli::TracePrinter* trace, int jobs) {
+  // An error that escapes a line is that line's failure, reported by the
+  // runner in the same words as the failures here.
   auto transcribe = [&](const std::string& line, long number) {
     mq::cli::LineOutput output;
-    const std::string where = "morvalquine-cli: line " + std::to_string(number) + ": ";
+    auto where = [number] { return "morvalquine-cli: line " + std::to_string(number) + ": "; };
     if (!mq::platform::IsValidUtf8(line)) {
-      output.err = where + "not valid UTF-8; skipped\n";
+      output.err = where() + "not valid UTF-8; skipped\n";
       output.out = "\n";
       output.ok = false;
       return output;
@@ -162,19 +164,11 @@ bool RunLines(mq::LinearMorvalquine& engine, const mq::LanguageInfo& language, c
       trace->Reset();
       std::cout << "# " << line << "\n";
     }
-    mq::UnicodeTranslation result;
-    try {
-      result = mq::TranslateUnicode(engine, line, language.codePage, trace);
-    } catch (const std::exception& e) {
-      output.err = where + e.what() + "\n";
-      output.out = "\n";
-      output.ok = false;
-      return output;
-    }
-    if (result.truncated) output.err = where + kTruncatedNote;
+    const mq::UnicodeTranslation result = mq::TranslateUnicode(engine, line, language.codePage, trace);
+    if (result.truncated) output.err = where() + kTruncatedNote;
     if (options.tsv) {
       output.out = line;
-      for (const std::string& variant : result.lines) output.out += "\t" + variant;
+      for (const std::string& variant : result.lines) output.out.append("\t").append(variant);
       output.out += "\n";
     } else {
       output.out = Join(result.lines, " | ") + "\n";

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/thread_scratch.h"
 #include "platform/code_page.h"
 #include "platform/collation.h"
 #include "platform/file_read.h"
@@ -60,6 +61,16 @@ std::string AssembleLine(const SymbolCollection& variant, const IdCollection& fl
 // array and in arrays.
 constexpr std::size_t kKeptWordRoom = std::size_t{1} << 17;
 constexpr std::size_t kKeptWordArrays = 16;
+
+// The symbols go when a translation ends, however it ends; the room of a
+// name's arrays stays for the next one, that of a long text's does not.
+void TidyWordArrays(std::vector<std::vector<Symbol>>& words) {
+  for (std::vector<Symbol>& word : words) {
+    word.clear();
+    if (word.capacity() > kKeptWordRoom) std::vector<Symbol>().swap(word);
+  }
+  if (words.size() > kKeptWordArrays) words.resize(kKeptWordArrays);
+}
 
 // A code is the stem of file names inside the data directory. One that is a
 // path, or empty, or "." or "..", names no language: no file outside the
@@ -146,29 +157,10 @@ bool LinearMorvalquine::Translate(std::string_view text, platform::StringList& r
   results.SetDuplicates(platform::Duplicates::Ignore);
   results.SetSorted(true);
 
-  // Every alternative as one contiguous array, all made before the search.
-  // The arrays' room is kept per thread between texts; a translation that
-  // starts inside another (from a trace sink) has arrays of its own.
-  thread_local std::vector<std::vector<Symbol>> shared_words;
-  thread_local bool shared_in_use = false;
-  std::vector<std::vector<Symbol>> own_words;
-  std::vector<std::vector<Symbol>>& words = shared_in_use ? own_words : shared_words;
-  // The symbols go when the translation ends, however it ends; the room of
-  // a name's arrays stays for the next one, that of a long text's does not.
-  struct InUse {
-    bool& flag;
-    std::vector<std::vector<Symbol>>& words;
-    const bool was;
-    InUse(bool& f, std::vector<std::vector<Symbol>>& w) : flag(f), words(w), was(f) { flag = true; }
-    ~InUse() {
-      for (std::vector<Symbol>& word : words) {
-        word.clear();
-        if (word.capacity() > kKeptWordRoom) std::vector<Symbol>().swap(word);
-      }
-      if (words.size() > kKeptWordArrays) words.resize(kKeptWordArrays);
-      flag = was;
-    }
-  } in_use(shared_in_use, words);
+  // Every alternative as one contiguous array, all made before the search,
+  // in arrays whose room the thread keeps between texts.
+  ThreadScratch<std::vector<std::vector<Symbol>>> scratch(TidyWordArrays);
+  std::vector<std::vector<Symbol>>& words = scratch.Get();
   IdCollection flags(false);
   bool truncated = false;
   WordAnalyser.TokenizeInto(text, words, &flags, &truncated);

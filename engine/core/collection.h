@@ -203,17 +203,6 @@ class TVelCollection {
     return *slot;
   }
 
-  // Takes over the elements of `other`, appended in their order, and leaves
-  // it empty. Both must own their elements and keep insertion order.
-  void AppendFrom(TVelCollection&& other) {
-    if (other.count_ == 0) return;
-    if (capacity_ - count_ < other.count_) SetCapacity(count_ + other.count_);
-    std::memcpy(items_ + count_, other.items_, sizeof(T*) * static_cast<std::size_t>(other.count_));
-    count_ += other.count_;
-    other.count_ = 0;
-    other.SetCapacity(0);
-  }
-
   void Delete(std::int32_t index) {
     CheckIndex(index);
     if (storing_) delete items_[index];

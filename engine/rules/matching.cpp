@@ -99,51 +99,32 @@ void TransCriber::FindRules(const Symbol* word, std::uint32_t length, std::uint3
     return CompareIndexed(index, here - head, head + span) == 0 && !passed_over(index);
   };
   if (fresh) {
-    // Only the wildcard-led rules that can match the symbol here, in table
-    // order: those indexed under its code and those that match any code.
-    const std::uint32_t* list = nullptr;
-    std::size_t list_size = 0;
-    if (code < wildcardByByte_.size() && code != SYM_ANY) {
-      list = wildcardByByte_[code].data();
-      list_size = wildcardByByte_[code].size();
-    }
-    if (list != nullptr) {
-      for (std::size_t k = 0; k < list_size; ++k) {
-        const std::uint32_t index = list[k];
-        if (!wildcard_rule_matches(index)) continue;
-        if (index < inPlacePrefixEnd_) {
-          in_place.Add(index);
-        } else {
-          results.Insert(results.Count(), index);  // ascending
-        }
-      }
-    } else {
-      auto visit = [&](std::uint32_t index) {
-        if (!wildcard_rule_matches(index)) return;
-        if (index < inPlacePrefixEnd_) {
-          in_place.Add(index);
-        } else {
-          results.Add(index);
-        }
-      };
-      const std::vector<std::uint32_t>* by_code = nullptr;
-      if (code != SYM_ANY) {
-        auto found = wildcardByCode_.find(code);
-        if (found != wildcardByCode_.end()) by_code = &found->second;
-      }
-      if (code == SYM_ANY) {
-        for (std::uint32_t index = 0; index < wildcardEnd_; ++index) visit(index);
+    // Only the wildcard-led rules that can match the symbol here, visited in
+    // table order: those indexed under its code and those that match any
+    // code.
+    auto visit = [&](std::uint32_t index) {
+      if (!wildcard_rule_matches(index)) return;
+      if (index < inPlacePrefixEnd_) {
+        in_place.Add(index);
       } else {
-        std::size_t a = 0;
-        std::size_t b = 0;
-        const std::size_t a_end = by_code != nullptr ? by_code->size() : 0;
-        const std::size_t b_end = wildcardAnyCode_.size();
-        while (a < a_end || b < b_end) {
-          if (b == b_end || (a < a_end && (*by_code)[a] < wildcardAnyCode_[b])) {
-            visit((*by_code)[a++]);
-          } else {
-            visit(wildcardAnyCode_[b++]);
-          }
+        results.Insert(results.Count(), index);
+      }
+    };
+    if (code == SYM_ANY) {
+      for (std::uint32_t index = 0; index < wildcardEnd_; ++index) visit(index);
+    } else if (code < wildcardByByte_.size()) {
+      for (std::uint32_t index : wildcardByByte_[code]) visit(index);
+    } else {
+      auto found = wildcardByCode_.find(code);
+      const std::vector<std::uint32_t> none;
+      const std::vector<std::uint32_t>& by_code = found != wildcardByCode_.end() ? found->second : none;
+      std::size_t a = 0;
+      std::size_t b = 0;
+      while (a < by_code.size() || b < wildcardAnyCode_.size()) {
+        if (b == wildcardAnyCode_.size() || (a < by_code.size() && by_code[a] < wildcardAnyCode_[b])) {
+          visit(by_code[a++]);
+        } else {
+          visit(wildcardAnyCode_[b++]);
         }
       }
     }
@@ -154,7 +135,8 @@ void TransCriber::FindRules(const Symbol* word, std::uint32_t length, std::uint3
   auto compare = [&](std::uint32_t index) { return CompareIndexed(index, here, span); };
   // A byte code whose next symbol is not a wildcard has its rules listed
   // by the second code: only those can match.
-  const bool by_second = code != SYM_ANY && std::size_t{code} + 1 < firstOfByte_.size() && (span < 2 || here[1].code != SYM_ANY);
+  const bool by_second =
+      code != SYM_ANY && std::size_t{code} + 1 < firstOfByte_.size() && (span < 2 || next_code != SYM_ANY);
   // The first codes ascend after the wildcard-led block: the table or
   // halving finds the first rule of this code where a walk would read every
   // smaller one.
@@ -166,7 +148,7 @@ void TransCriber::FindRules(const Symbol* word, std::uint32_t length, std::uint3
     if (span >= 2) {
       i = static_cast<std::uint32_t>(std::lower_bound(secondCodeReached_.begin() + i,
                                                       secondCodeReached_.begin() + firstOfByte_[code + 1],
-                                                      here[1].code) -
+                                                      next_code) -
                                      secondCodeReached_.begin());
     }
   } else {
@@ -189,15 +171,10 @@ void TransCriber::FindRules(const Symbol* word, std::uint32_t length, std::uint3
     reached_collection = i < count && passed < kLookAheadRules;
   }
 
-  // Next to a wildcard match, a bare one-symbol rule of this code would
-  // only repeat what the wildcard rule already says.
+  // Rules of this code come in ascending order, after every wildcard-led
+  // rule found. Next to a wildcard match, a bare one-symbol rule would only
+  // repeat what the wildcard rule already says.
   auto collect = [&](std::uint32_t index) {
-    const bool one_symbol = inputBegin_[index + 1] - inputBegin_[index] == 1;
-    if (!(wildcard_matches && one_symbol) && !passed_over(index)) results.Add(index);
-  };
-  // The same for the candidates, which come in ascending order after every
-  // rule already found.
-  auto collect_next = [&](std::uint32_t index) {
     const bool one_symbol = inputBegin_[index + 1] - inputBegin_[index] == 1;
     if (!(wildcard_matches && one_symbol) && !passed_over(index)) results.Insert(results.Count(), index);
   };
@@ -210,11 +187,11 @@ void TransCriber::FindRules(const Symbol* word, std::uint32_t length, std::uint3
     const std::uint32_t* k = std::lower_bound(first, last, i);
     // Rule i was just compared: 0 or -1.
     if (k != last && *k == i) {
-      if (r == 0) collect_next(i);
+      if (r == 0) collect(i);
       ++k;
     }
     for (; k != last; ++k) {
-      if (compare(*k) == 0) collect_next(*k);
+      if (compare(*k) == 0) collect(*k);
     }
   } else if (reached_collection) {
     do {

@@ -117,8 +117,11 @@ void TransCriber::IndexWildcardRules() {
                               code_at(at), code_at(at + 1)});
     if (at >= 0 && at < rule.input.Count() && rule.input[at].code != SYM_ANY) {
       const std::uint32_t code = rule.input[at].code;
-      wildcardByCode_[code].push_back(i);
-      if (code < wildcardByByte_.size()) wildcardByByte_[code].push_back(i);
+      if (code < wildcardByByte_.size()) {
+        wildcardByByte_[code].push_back(i);
+      } else {
+        wildcardByCode_[code].push_back(i);
+      }
     } else {
       wildcardAnyCode_.push_back(i);
     }

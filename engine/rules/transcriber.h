@@ -156,10 +156,11 @@ class TransCriber {
   std::vector<std::uint32_t> firstCodes_;  // code of each rule's first input symbol
   std::uint32_t inPlacePrefixEnd_ = 0;     // in-place rules at the very front end here
   std::uint32_t wildcardEnd_ = 0;          // wildcard-led rules end here
-  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> wildcardByCode_;
   // For byte codes, without hashing: the rules indexed under the code and
   // those that match any code, merged in table order.
   std::vector<std::vector<std::uint32_t>> wildcardByByte_;
+  // For the codes beyond the bytes, only the rules indexed under the code.
+  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> wildcardByCode_;
   // The rules of each byte code as the first input symbol: firstOfByte_[c]
   // to firstOfByte_[c + 1] (the wildcard-led block excluded).
   std::vector<std::uint32_t> firstOfByte_;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/thread_scratch.h"
 #include "engine/rules/transcriber.h"
 
 namespace mq {
@@ -84,7 +85,11 @@ struct SearchScratch {
   std::vector<PartialVariant> next;
   IdCollection found{true};      // rules at a variant's position
   IdCollection subFound{true};   // rules for a back-reference
-  bool inUse = false;
+
+  static void Tidy(SearchScratch& scratch) {
+    scratch.current.clear();
+    scratch.next.clear();
+  }
 };
 
 class VariantSearch {
@@ -100,10 +105,7 @@ class VariantSearch {
         current_(scratch.current),
         next_(scratch.next),
         found_(scratch.found),
-        sub_found_(scratch.subFound) {
-    current_.clear();
-    next_.clear();
-  }
+        sub_found_(scratch.subFound) {}
 
   TranscribeResult Run() {
     TranscribeResult result;
@@ -130,8 +132,6 @@ class VariantSearch {
     result.truncated = truncated_;
     result.variants.reserve(current.size());
     for (PartialVariant& variant : current) result.variants.push_back(Finish(std::move(variant.symbols)));
-    current.clear();
-    next_.clear();
     return result;
   }
 
@@ -389,22 +389,8 @@ class VariantSearch {
 }  // namespace
 
 TranscribeResult TransCriber::Transcribe(const Symbol* word, std::uint32_t length, TraceSink* trace) const {
-  thread_local SearchScratch shared;
-  // A trace sink that starts a search of its own gets a set of its own.
-  if (shared.inUse) {
-    SearchScratch own;
-    return VariantSearch(*this, word, length, trace, own).Run();
-  }
-  shared.inUse = true;
-  struct Release {
-    SearchScratch& scratch;
-    ~Release() {
-      scratch.current.clear();
-      scratch.next.clear();
-      scratch.inUse = false;
-    }
-  } release{shared};
-  return VariantSearch(*this, word, length, trace, shared).Run();
+  ThreadScratch<SearchScratch> scratch(SearchScratch::Tidy);
+  return VariantSearch(*this, word, length, trace, scratch.Get()).Run();
 }
 
 void TransCriber::MergeParams(SmbParamCollection& target, const SmbParamCollection& source) {

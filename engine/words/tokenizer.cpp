@@ -1,6 +1,7 @@
 // The tokeniser: input text to alternative symbol sequences, word by word.
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -179,34 +180,31 @@ void Syllabite::TokenizeInto(std::string_view text, std::vector<std::vector<Symb
         if (first < last) AppendCodes(alternatives, first, last, SYM_PASS_FIXED, transcriptions[b]);
       }
     } else if (!word.empty()) {
-      // The first alternative (most often the only one) takes the word's
-      // symbols themselves, the others copies.
       if (vowels_.empty()) {
         alphabet_.ToBorrowingSymbols(word, letters);
-        for (std::size_t a = 1; a < before; ++a) {
-          std::vector<Symbol>& sequence = alternatives[a];
-          sequence.emplace_back(SYM_WORD_BEGIN);
-          sequence.insert(sequence.end(), letters.begin(), letters.end());
-          sequence.emplace_back(SYM_WORD_END);
-        }
-        std::vector<Symbol>& first = alternatives[0];
-        first.emplace_back(SYM_WORD_BEGIN);
-        for (Symbol& letter : letters) first.push_back(std::move(letter));
-        first.emplace_back(SYM_WORD_END);
       } else {
         SymbolCollection symbols(false);
         symbols.AddMoved(Symbol(SYM_WORD_BEGIN));
         const int stressed = Syllabify(word, symbols);
         symbols.AddMoved(Symbol(SYM_WORD_END));
         MarkStress(symbols, stressed);
-        // Tables whose values spell nothing can leave a word without
-        // letters.
-        if (symbols.Count() > 2) {
-          for (std::size_t a = 1; a < before; ++a) {
-            std::vector<Symbol>& sequence = alternatives[a];
-            for (int i = 0; i < symbols.Count(); ++i) sequence.push_back(symbols[i]);
+        letters.clear();
+        for (int i = 1; i + 1 < symbols.Count(); ++i) letters.push_back(std::move(symbols[i]));
+      }
+      // Tables whose values spell nothing can leave a word without letters.
+      // The first alternative (most often the only one) takes the word's
+      // symbols themselves, the others copies.
+      if (!letters.empty()) {
+        for (std::size_t a = before; a-- > 0;) {
+          std::vector<Symbol>& sequence = alternatives[a];
+          sequence.emplace_back(SYM_WORD_BEGIN);
+          if (a > 0) {
+            sequence.insert(sequence.end(), letters.begin(), letters.end());
+          } else {
+            sequence.insert(sequence.end(), std::make_move_iterator(letters.begin()),
+                            std::make_move_iterator(letters.end()));
           }
-          for (int i = 0; i < symbols.Count(); ++i) alternatives[0].push_back(std::move(symbols[i]));
+          sequence.emplace_back(SYM_WORD_END);
         }
       }
     }
