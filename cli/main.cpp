@@ -24,12 +24,11 @@
 
 #include "cli/line_runner.h"
 #include "cli/trace_printer.h"
-#include "engine/language_table.h"
+#include "engine/languages/language_catalog.h"
 #include "engine/linear_morvalquine.h"
 #include "engine/unicode_translation.h"
 #include "platform/code_page.h"
 #include "platform/data_location.h"
-#include "platform/messages.h"
 #include "platform/text_codec.h"
 
 namespace {
@@ -42,7 +41,8 @@ constexpr const char* kUsage =
     "usage: morvalquine-cli -l CODE [--data DIR] [--tsv] [--trace] [--jobs N] [TEXT...]\n"
     "       morvalquine-cli --list\n"
     "\n"
-    "  -l, --language CODE  source language (see --list)\n"
+    "  -l, --language CODE  source language: its code or another name of it, such as\n"
+    "                       de or german for deutsch (see --list)\n"
     "  --data DIR           directory of the language data files\n"
     "  --tsv                for standard input: input, tab, variants separated by tabs\n"
     "  --trace              show which rules produced the output\n"
@@ -125,10 +125,19 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
-void ListLanguages() {
-  for (const mq::LanguageInfo& language : mq::Languages()) {
-    std::cout << language.code << "\t" << language.caption << "\twindows-" << language.codePage << "\n";
+// One line per language: code, Russian name, input alphabet, group and the
+// other names it is known by.
+void ListLanguages(const mq::LanguageCatalog& catalog) {
+  for (const mq::LanguageDescription& language : catalog.Languages()) {
+    std::string aliases;
+    for (const std::string& alias : language.aliases) aliases += (aliases.empty() ? "" : ",") + alias;
+    std::cout << language.code << "\t" << language.name << "\t" << language.input->Name() << "\t" << language.group
+              << "\t" << aliases << "\n";
   }
+}
+
+void PrintProblems(const mq::LoadReport& report) {
+  for (const mq::LoadProblem& problem : report.Problems()) std::cerr << problem.Text() << "\n";
 }
 
 std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
@@ -146,7 +155,7 @@ void ReportTruncated(const std::string& where) { std::cerr << "morvalquine-cli: 
 
 // Transcribes standard input line by line, on `jobs` threads. Returns false
 // when a line could not be processed.
-bool RunLines(mq::LinearMorvalquine& engine, const mq::LanguageInfo& language, const Options& options,
+bool RunLines(mq::LinearMorvalquine& engine, const Options& options,
               mq::cli::TracePrinter* trace, int jobs) {
   // An error that escapes a line is that line's failure, reported by the
   // runner in the same words as the failures here.
@@ -164,7 +173,7 @@ bool RunLines(mq::LinearMorvalquine& engine, const mq::LanguageInfo& language, c
       trace->Reset();
       std::cout << "# " << line << "\n";
     }
-    const mq::UnicodeTranslation result = mq::TranslateUnicode(engine, line, language.codePage, trace);
+    const mq::UnicodeTranslation result = mq::TranslateUnicode(engine, line, trace);
     if (result.truncated) output.err = where() + kTruncatedNote;
     if (options.tsv) {
       output.out = line;
@@ -209,18 +218,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return kExitOk;
   }
-  if (options.list) {
-    ListLanguages();
-    return kExitOk;
-  }
-  if (options.language.empty()) {
+  if (!options.list && options.language.empty()) {
     std::cerr << "morvalquine-cli: no language given (-l CODE)\n" << kUsage;
-    return kExitUsage;
-  }
-  // Only codes of the table are accepted, so a code can never name a path.
-  const mq::LanguageInfo* language = mq::FindLanguage(options.language);
-  if (language == nullptr) {
-    std::cerr << "morvalquine-cli: unknown language \"" << options.language << "\"; morvalquine-cli --list shows the codes\n";
     return kExitUsage;
   }
 
@@ -234,22 +233,41 @@ int main(int argc, char** argv) {
     std::cerr << "morvalquine-cli: " << dataDir << ": no such directory\n";
     return kExitFailure;
   }
+  // The languages are those the data directory describes; a description
+  // that cannot be read is told, and its language is not offered.
+  mq::LoadReport catalogProblems;
+  const mq::LanguageCatalog catalog = mq::LanguageCatalog::Read(dataDir, &catalogProblems);
+  PrintProblems(catalogProblems);
+  if (options.list) {
+    ListLanguages(catalog);
+    return kExitOk;
+  }
+  // Only codes and names of the catalog are accepted, so a code can never
+  // name a path.
+  const mq::LanguageDescription* language = catalog.Find(options.language);
+  if (language == nullptr) {
+    std::cerr << "morvalquine-cli: unknown language \"" << options.language << "\"";
+    const std::vector<std::string> nearest = catalog.Nearest(options.language);
+    if (!nearest.empty()) std::cerr << "; did you mean " << Join(nearest, ", ") << "?";
+    std::cerr << " (morvalquine-cli --list shows the codes)\n";
+    return kExitUsage;
+  }
 
-  mq::platform::SetInputCodePage(language->codePage);
   mq::LinearMorvalquine engine(dataDir);
   try {
-    engine.LoadLanguage(language->code);
+    PrintProblems(engine.LoadLanguage(*language));
   } catch (const std::exception& e) {
     std::cerr << "morvalquine-cli: " << language->code << ": " << e.what() << "\n";
     return kExitFailure;
   }
-  if (engine.State() != mq::LoadState::Loaded) return kExitFailure;
+  if (engine.State() != mq::LoadState::Loaded) {
+    std::cerr << "morvalquine-cli: " << language->code << ": the language could not be loaded whole\n";
+    return kExitFailure;
+  }
 
   std::unique_ptr<mq::cli::TracePrinter> trace;
   if (options.trace) {
-    trace = std::make_unique<mq::cli::TracePrinter>(std::cout, language->codePage,
-                                                     dataDir + "/" + language->code + ".lin",
-                                                     std::string(language->code) + ".lin");
+    trace = std::make_unique<mq::cli::TracePrinter>(std::cout, engine.InputPage(), engine.RuleEngine);
   }
 
   try {
@@ -259,12 +277,12 @@ int main(int argc, char** argv) {
         std::cerr << "morvalquine-cli: the text is not valid UTF-8\n";
         return kExitFailure;
       }
-      mq::UnicodeTranslation result = mq::TranslateUnicode(engine, text, language->codePage, trace.get());
+      mq::UnicodeTranslation result = mq::TranslateUnicode(engine, text, trace.get());
       for (const std::string& line : result.lines) std::cout << line << "\n";
       if (result.truncated) ReportTruncated("");
       return kExitOk;
     }
-    return RunLines(engine, *language, options, trace.get(), JobsFor(options)) ? kExitOk : kExitFailure;
+    return RunLines(engine, options, trace.get(), JobsFor(options)) ? kExitOk : kExitFailure;
   } catch (const std::exception& e) {
     std::cerr << "morvalquine-cli: " << e.what() << "\n";
     return kExitFailure;

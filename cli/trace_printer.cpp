@@ -1,44 +1,25 @@
 #include "cli/trace_printer.h"
 
-#include <optional>
-
 #include "platform/code_page.h"
-#include "platform/file_read.h"
-#include "tools/datac/converter.h"
 
 namespace mq::cli {
 namespace {
 
 constexpr int kRussianCodePage = 1251;
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
-TracePrinter::TracePrinter(std::ostream& out, int inputCodePage, const std::string& builtRuleFile,
-                           std::string sourceName)
-    : out_(out), inputCodePage_(inputCodePage), sourceName_(std::move(sourceName)) {
-  if (std::optional<std::string> text = platform::ReadFileOnce(builtRuleFile)) builtLines_ = SplitLines(*text);
-}
+TracePrinter::TracePrinter(std::ostream& out, const platform::CodePage& inputPage, const TransCriber& rules)
+    : out_(out), inputPage_(inputPage), rules_(rules) {}
 
-std::string TracePrinter::SymbolText(const Symbol& symbol, int codePage, bool outputSide) const {
+std::string TracePrinter::SymbolText(const Symbol& symbol, const platform::CodePage& page, bool outputSide) const {
   std::string text;
   if (outputSide && IsRefCode(symbol.code)) {
     text = "#" + std::to_string(RefNumber(symbol.code));
   } else if (symbol.code == SYM_ANY && !outputSide) {
     text = " ";
   } else if (symbol.code < 256) {
-    text = platform::ToUtf8(std::string(1, static_cast<char>(symbol.code)), codePage);
+    text = platform::ToUtf8(std::string(1, static_cast<char>(symbol.code)), page);
   } else {
     text = std::to_string(symbol.code);
   }
@@ -65,12 +46,12 @@ std::string TracePrinter::RuleText(const ScribeRule& rule) const {
   }
   for (std::int32_t i = 0; i < rule.input.Count(); ++i) {
     if (i > 0) text += ";";
-    text += SymbolText(rule.input[i], inputCodePage_, false);
+    text += SymbolText(rule.input[i], inputPage_, false);
   }
   text += "]=[";
   for (std::int32_t i = 0; i < rule.output.Count(); ++i) {
     if (i > 0) text += ";";
-    text += SymbolText(rule.output[i], kRussianCodePage, true);
+    text += SymbolText(rule.output[i], platform::GetCodePage(kRussianCodePage), true);
   }
   return text + "]";
 }
@@ -79,17 +60,7 @@ void TracePrinter::RuleApplied(std::uint32_t position, std::uint32_t ruleNumber,
                                bool subRule) {
   if (!seen_.insert({position, ruleNumber, subRule}).second) return;
   out_ << "  " << position << (subRule ? "  (for a back-reference) " : "  ") << RuleText(rule);
-  if (rule.sourceLine > 0) {
-    std::optional<datac::SourcePlace> place;
-    if (static_cast<std::size_t>(rule.sourceLine) <= builtLines_.size()) {
-      place = datac::SourceLineOfBuiltRule(builtLines_[static_cast<std::size_t>(rule.sourceLine - 1)]);
-    }
-    if (place) {
-      out_ << "  " << (place->file.empty() ? sourceName_ : place->file) << ":" << place->line;
-    } else {
-      out_ << "  " << sourceName_ << ":" << rule.sourceLine;
-    }
-  }
+  if (rule.sourceLine > 0) out_ << "  " << rules_.SourceFile(rule) << ":" << rule.sourceLine;
   out_ << "\n";
 }
 

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "engine/rules/transcriber.h"
+#include "platform/code_page.h"
 
 namespace mq::cli {
 
 class TracePrinter : public TraceSink {
  public:
-  // `builtRuleFile` is the language's 8-bit rule file, whose lines tell the
-  // source line they were built from; `sourceName` names that source in
-  // the trace ("deutsch.lin").
-  TracePrinter(std::ostream& out, int inputCodePage, const std::string& builtRuleFile, std::string sourceName);
+  // `rules` names each rule's source file and line; `inputPage` spells the
+  // input side's letters.
+  TracePrinter(std::ostream& out, const platform::CodePage& inputPage, const TransCriber& rules);
 
   void RuleApplied(std::uint32_t position, std::uint32_t ruleNumber, const ScribeRule& rule, bool subRule) override;
 
@@ -27,12 +27,11 @@ class TracePrinter : public TraceSink {
   std::string RuleText(const ScribeRule& rule) const;
 
  private:
-  std::string SymbolText(const Symbol& symbol, int codePage, bool outputSide) const;
+  std::string SymbolText(const Symbol& symbol, const platform::CodePage& page, bool outputSide) const;
 
   std::ostream& out_;
-  int inputCodePage_;
-  std::vector<std::string> builtLines_;
-  std::string sourceName_;
+  const platform::CodePage& inputPage_;
+  const TransCriber& rules_;
   std::set<std::tuple<std::uint32_t, std::uint32_t, bool>> seen_;  // each step once, not once per variant
 };
 

@@ -1,5 +1,5 @@
-# Builds a language's engine files from its UTF-8 sources with the data
-# converter, and its compiled cache from those files:
+# Builds a language's engine files and its description from its UTF-8
+# sources with the data converter, and its compiled cache from those files:
 # mq_language_data(<target> <code> <source dir> <output dir> [--code-page N]).
 # The syllable and exceptions files are optional.
 option(MORVALQUINE_COMPILED_CACHES "Build a compiled cache (<code>.bin) beside each language's files" ON)
@@ -7,6 +7,10 @@ option(MORVALQUINE_COMPILED_CACHES "Build a compiled cache (<code>.bin) beside e
 function(mq_language_data target code source_dir output_dir)
   set(sources)
   set(outputs)
+  if(EXISTS "${source_dir}/language.toml")
+    list(APPEND sources "${source_dir}/language.toml")
+    list(APPEND outputs "${output_dir}/${code}.toml")
+  endif()
   foreach(ext alf lin syl ex)
     if(EXISTS "${source_dir}/${code}.${ext}")
       list(APPEND sources "${source_dir}/${code}.${ext}")

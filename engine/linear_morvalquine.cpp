@@ -4,16 +4,16 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/input_section.h"
 #include "engine/core/thread_scratch.h"
+#include "engine/languages/language_catalog.h"
 #include "platform/code_page.h"
 #include "platform/collation.h"
 #include "platform/file_read.h"
-#include "platform/messages.h"
 
 namespace mq {
 namespace {
 
-constexpr const char* kMessageCaption = "Morvalquine";
 constexpr const char* kNoAlphabetFile = "Не могу найти файл с информацией об алфавите!";
 constexpr const char* kNoRuleFile = "Не могу найти файл с правилами транскрипции!";
 constexpr const char* kWordFilesLocked =
@@ -89,41 +89,91 @@ std::string LinearMorvalquine::FileStem(const std::string& code) const {
   return dataDirectory_ + "/" + code;
 }
 
-void LinearMorvalquine::LoadLanguage(const std::string& code) {
-  LanguageCode = code;
-  state_ = LoadState::PartlyLoaded;  // until a loader finishes; an exception leaves it so
-  if (LoadCompiledCache(code) == 0) {
-    state_ = LoadState::Loaded;
-    return;
-  }
-  LoadTextFiles(code);
+void LinearMorvalquine::SetInputPage(std::shared_ptr<const platform::CodePage> page) {
+  if (page == nullptr) return;
+  presetPage_ = std::move(page);
+  WordAnalyser.SetInputPage(presetPage_);
 }
 
-void LinearMorvalquine::LoadTextFiles(const std::string& code) {
+void LinearMorvalquine::Problem(const std::string& file, const std::string& message) {
+  report_.Add(file, 0, message);
+}
+
+bool LinearMorvalquine::ReadDescription(const std::string& code) {
+  WordAnalyser.SetInputPage(presetPage_);
+  if (!IsPlainCode(code)) return true;
+  const std::string path = LanguageCatalog::DescriptionPath(dataDirectory_, code);
+  if (path.empty()) return true;
+  std::optional<LanguageDescription> language = ReadLanguageDescription(path, code, report_);
+  if (!language) return false;
+  WordAnalyser.SetInputPage(language->input);
+  return true;
+}
+
+const LoadReport& LinearMorvalquine::LoadLanguage(const std::string& code) {
+  report_.Clear();
+  LanguageCode = code;
+  state_ = LoadState::PartlyLoaded;  // until a loader finishes; an exception leaves it so
+  if (!ReadDescription(code)) {
+    LanguageCode.clear();
+    state_ = LoadState::WithoutLanguage;
+    return report_;
+  }
+  return LoadWithAlphabet(code);
+}
+
+const LoadReport& LinearMorvalquine::LoadLanguage(const LanguageDescription& language) {
+  report_.Clear();
+  LanguageCode = language.code;
+  state_ = LoadState::PartlyLoaded;
+  WordAnalyser.SetInputPage(language.input != nullptr ? language.input : presetPage_);
+  return LoadWithAlphabet(language.code);
+}
+
+const LoadReport& LinearMorvalquine::LoadWithAlphabet(const std::string& code) {
+  if (LoadCompiledCache(code) == 0) {
+    state_ = LoadState::Loaded;
+    return report_;
+  }
+  // A cache that failed may have left its own alphabet: the text files are
+  // read in the one the load began with.
+  const std::shared_ptr<const platform::CodePage> page = WordAnalyser.SharedInputPage();
+  LoadReport kept = report_;
+  LoadTextFiles(code);
+  WordAnalyser.SetInputPage(page);
+  for (const LoadProblem& problem : report_.Problems()) kept.Add(problem.file, problem.line, problem.message);
+  report_ = std::move(kept);
+  return report_;
+}
+
+const LoadReport& LinearMorvalquine::LoadTextFiles(const std::string& code) {
+  report_.Clear();
   LanguageCode = code;
   state_ = LoadState::PartlyLoaded;
   const std::string stem = FileStem(code);
   if (!IsPlainCode(code) || !platform::FileExists(stem + ".alf")) {
-    platform::ShowMessage(kNoAlphabetFile, kMessageCaption);
+    Problem(stem + ".alf", kNoAlphabetFile);
     LanguageCode.clear();
     state_ = LoadState::WithoutLanguage;
-    return;
+    return report_;
   }
   if (!platform::FileExists(stem + ".lin")) {
-    platform::ShowMessage(kNoRuleFile, kMessageCaption);
+    Problem(stem + ".lin", kNoRuleFile);
     LanguageCode.clear();
     state_ = LoadState::WithoutLanguage;
-    return;
+    return report_;
   }
-  if (!WordAnalyser.Load(stem)) {
-    platform::ShowMessage(kWordFilesLocked, kMessageCaption);
-    return;
+  if (!WordAnalyser.Load(stem, &report_)) {
+    Problem(stem + ".syl", kWordFilesLocked);
+    return report_;
   }
-  if (!RuleEngine.LoadRuleFile(stem + ".lin")) {
-    platform::ShowMessage(kRuleFileLocked, kMessageCaption);
-    return;
+  if (!RuleEngine.LoadRuleFile(stem + ".lin", &report_)) {
+    Problem(stem + ".lin", kRuleFileLocked);
+    return report_;
   }
-  state_ = LoadState::Loaded;
+  // A line the loaders had to leave out is a language not loaded whole.
+  state_ = report_.Empty() ? LoadState::Loaded : LoadState::PartlyLoaded;
+  return report_;
 }
 
 int LinearMorvalquine::LoadCompiledCache(const std::string& code) {
@@ -135,18 +185,28 @@ int LinearMorvalquine::LoadCompiledCache(const std::string& code) {
     return -2;
   }
   std::size_t cursor = CacheMagic.size();
-  int result = 1;
-  if (WordAnalyser.LoadCompiled(image->data(), image->size(), cursor) == 0 &&
-      RuleEngine.ReadSection(image->data(), image->size(), cursor) == 0) {
-    result = 0;
+  if (WordAnalyser.LoadCompiled(image->data(), image->size(), cursor) != 0 ||
+      RuleEngine.ReadSection(image->data(), image->size(), cursor) != 0) {
+    return 1;
   }
-  return result;
+  // Sections after the rules, each optional: a cache without them reads
+  // text in the alphabet of the description and names its rules' file by
+  // the code.
+  if (std::shared_ptr<const platform::CodePage> page = ReadInputSection(image->data(), image->size(), cursor)) {
+    WordAnalyser.SetInputPage(std::move(page));
+  }
+  if (RuleEngine.ReadSourceSection(image->data(), image->size(), cursor) != 0) {
+    RuleEngine.SetSourceFiles({code + ".lin"});
+  }
+  return 0;
 }
 
 std::string LinearMorvalquine::CompiledImage() const {
   std::string image(CacheMagic);
   WordAnalyser.WriteCompiled(image);
   RuleEngine.WriteSection(image);
+  WriteInputSection(image, WordAnalyser.InputPage());
+  RuleEngine.WriteSourceSection(image);
   return image;
 }
 

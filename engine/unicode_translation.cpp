@@ -5,12 +5,11 @@
 
 namespace mq {
 
-UnicodeTranslation TranslateUnicode(LinearMorvalquine& engine, std::string_view utf8, int codePage,
-                                    TraceSink* trace) {
+UnicodeTranslation TranslateUnicode(LinearMorvalquine& engine, std::string_view utf8, TraceSink* trace) {
   UnicodeTranslation translation;
   const Alphabet& alphabet = engine.WordAnalyser.Alphabet();
   platform::EngineText text = platform::ToEngineText(
-      utf8, codePage, [&alphabet](unsigned char b) { return alphabet.IndexOf(static_cast<char>(b)) >= 0; });
+      utf8, engine.InputPage(), [&alphabet](unsigned char b) { return alphabet.IndexOf(static_cast<char>(b)) >= 0; });
   text.bytes += "\r\n";
 
   platform::StringList results;

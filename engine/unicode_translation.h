@@ -18,9 +18,8 @@ struct UnicodeTranslation {
 };
 
 // Translates `utf8` (its lines joined by LF or CR LF) with the loaded
-// language, whose input code page is `codePage`. Every line of the text is
-// followed by a line end, as the window passes it on.
-UnicodeTranslation TranslateUnicode(LinearMorvalquine& engine, std::string_view utf8, int codePage,
-                                    TraceSink* trace = nullptr);
+// language, in the input alphabet it was loaded with. Every line of the text
+// is followed by a line end, as the window passes it on.
+UnicodeTranslation TranslateUnicode(LinearMorvalquine& engine, std::string_view utf8, TraceSink* trace = nullptr);
 
 }  // namespace mq

@@ -1,20 +1,18 @@
 #include "platform/code_page.h"
 
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
+#include <unicode/unistr.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 #include <stdexcept>
 
 namespace mq::platform {
 namespace {
-
-constexpr int kDefaultInputCodePage = 1251;
-std::atomic<int> input_code_page{kDefaultInputCodePage};
 
 struct ConverterCloser {
   void operator()(UConverter* converter) const { ucnv_close(converter); }
@@ -43,6 +41,17 @@ char32_t DecodeByte(UConverter* converter, int number, unsigned char byte) {
   return out[0];
 }
 
+std::string Utf8(std::u32string_view characters) {
+  std::string out;
+  for (char32_t c : characters) {
+    char buffer[U8_MAX_LENGTH];
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(c));
+    out.append(buffer, static_cast<size_t>(length));
+  }
+  return out;
+}
+
 }  // namespace
 
 CodePage::CodePage(int number) : number_(number) {
@@ -58,15 +67,9 @@ CodePage::CodePage(int number) : number_(number) {
   }
 
   for (int byte = 0; byte < 256; ++byte) {
-    const char32_t character = DecodeByte(converter.get(), number, static_cast<unsigned char>(byte));
-    to_unicode_[byte] = character;
-    if (character != kUndefinedCharacter) {
-      from_unicode_[from_unicode_count_++] = {character, static_cast<unsigned char>(byte)};
-    }
+    to_unicode_[byte] = DecodeByte(converter.get(), number, static_cast<unsigned char>(byte));
   }
-  // Stable, so that if two bytes ever shared a character the lower byte wins.
-  std::stable_sort(from_unicode_.begin(), from_unicode_.begin() + from_unicode_count_,
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  IndexCharacters();
 
   // The case tables need the reverse map, so they come last.
   const auto same_page_byte = [this](unsigned char byte, UChar32 mapped) {
@@ -81,9 +84,35 @@ CodePage::CodePage(int number) : number_(number) {
   }
 }
 
+// The reverse map and the UTF-8 spelling of every byte that has a single
+// character.
+void CodePage::IndexCharacters() {
+  from_unicode_.clear();
+  for (int byte = 0; byte < 256; ++byte) {
+    const char32_t character = to_unicode_[byte];
+    if (character == kUndefinedCharacter) continue;
+    if (utf8_[byte].empty()) utf8_[byte] = Utf8(std::u32string(1, character));
+    from_unicode_.emplace_back(character, static_cast<unsigned char>(byte));
+  }
+  // Stable, so that if two bytes ever shared a character the lower byte wins.
+  std::stable_sort(from_unicode_.begin(), from_unicode_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+std::string CodePage::Name() const {
+  return IsTable() ? std::string("table") : "windows-" + std::to_string(number_);
+}
+
+std::optional<CodePage::SequenceMatch> CodePage::LongestSequence(std::u32string_view text) const {
+  for (const auto& [spelling, byte] : sequences_) {
+    if (text.substr(0, spelling.size()) == spelling) return SequenceMatch{byte, spelling.size()};
+  }
+  return std::nullopt;
+}
+
 std::optional<unsigned char> CodePage::FromUnicode(char32_t character) const {
   const auto begin = from_unicode_.begin();
-  const auto end = begin + from_unicode_count_;
+  const auto end = from_unicode_.end();
   const auto found = std::lower_bound(begin, end, character,
                                       [](const auto& entry, char32_t c) { return entry.first < c; });
   if (found == end || found->first != character) return std::nullopt;
@@ -133,24 +162,34 @@ const CodePage& GetCodePage(int number) {
   }
 }
 
-std::string ToUtf8(std::string_view bytes, int code_page) {
-  const CodePage& page = GetCodePage(code_page);
+std::shared_ptr<const CodePage> SharedCodePage(int number) {
+  // The Windows pages live as long as the program: the pointer owns nothing.
+  return std::shared_ptr<const CodePage>(std::shared_ptr<const CodePage>(), &GetCodePage(number));
+}
+
+std::string ToUtf8(std::string_view bytes, int code_page) { return ToUtf8(bytes, GetCodePage(code_page)); }
+
+std::string ToUtf8(std::string_view bytes, const CodePage& page) {
   std::string utf8;
   utf8.reserve(bytes.size() * 2);
   for (const char c : bytes) {
-    const char32_t character = page.ToUnicode(static_cast<unsigned char>(c));
-    char buffer[U8_MAX_LENGTH];
-    int32_t length = 0;
-    U8_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(character));
-    utf8.append(buffer, static_cast<size_t>(length));
+    const auto byte = static_cast<unsigned char>(c);
+    if (page.ToUnicode(byte) == kUndefinedCharacter) {
+      utf8 += "\xEF\xBF\xBD";
+    } else {
+      utf8 += page.Utf8Of(byte);
+    }
   }
   return utf8;
 }
 
 std::optional<std::string> FromUtf8(std::string_view utf8, int code_page) {
-  const CodePage& page = GetCodePage(code_page);
-  std::string bytes;
-  bytes.reserve(utf8.size());
+  return FromUtf8(utf8, GetCodePage(code_page));
+}
+
+std::optional<std::string> FromUtf8(std::string_view utf8, const CodePage& page) {
+  std::u32string characters;
+  characters.reserve(utf8.size());
   const auto* data = reinterpret_cast<const uint8_t*>(utf8.data());
   const auto size = static_cast<int32_t>(utf8.size());
   int32_t offset = 0;
@@ -158,39 +197,42 @@ std::optional<std::string> FromUtf8(std::string_view utf8, int code_page) {
     UChar32 character;
     U8_NEXT(data, offset, size, character);
     if (character < 0) return std::nullopt;
-    const auto byte = page.FromUnicode(static_cast<char32_t>(character));
+    characters.push_back(static_cast<char32_t>(character));
+  }
+  std::string bytes;
+  bytes.reserve(characters.size());
+  for (std::size_t i = 0; i < characters.size();) {
+    if (page.HasSequences()) {
+      if (auto match = page.LongestSequence(std::u32string_view(characters).substr(i))) {
+        bytes.push_back(static_cast<char>(match->byte));
+        i += match->length;
+        continue;
+      }
+    }
+    const auto byte = page.FromUnicode(characters[i]);
     if (!byte) return std::nullopt;
     bytes.push_back(static_cast<char>(*byte));
+    ++i;
   }
   return bytes;
 }
 
-void SetInputCodePage(int number) {
-  if (!IsSupportedCodePage(number)) {
-    throw std::invalid_argument("unsupported code page " + std::to_string(number));
-  }
-  input_code_page.store(number);
-}
-
-int InputCodePage() { return input_code_page.load(); }
-
-const CodePage& InputCodePageTable() { return GetCodePage(InputCodePage()); }
-
-std::string UpperInput(std::string_view bytes) { return InputCodePageTable().Upper(bytes); }
-
 std::string LowerCyrillic(std::string_view bytes) { return GetCodePage(1251).Lower(bytes); }
 std::string UpperCyrillic(std::string_view bytes) { return GetCodePage(1251).Upper(bytes); }
 
-int CompareTextInsensitive(std::string_view a, std::string_view b) {
-  const CodePage& page = InputCodePageTable();
+int CodePage::CompareInsensitive(std::string_view a, std::string_view b) const {
   const size_t common = std::min(a.size(), b.size());
   for (size_t i = 0; i < common; ++i) {
-    const int upper_a = page.Upper(static_cast<unsigned char>(a[i]));
-    const int upper_b = page.Upper(static_cast<unsigned char>(b[i]));
+    const int upper_a = upper_[static_cast<unsigned char>(a[i])];
+    const int upper_b = upper_[static_cast<unsigned char>(b[i])];
     if (upper_a != upper_b) return upper_a - upper_b;
   }
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
+}
+
+int CompareTextInsensitive(std::string_view a, std::string_view b) {
+  return GetCodePage(1251).CompareInsensitive(a, b);
 }
 
 }  // namespace mq::platform

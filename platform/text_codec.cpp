@@ -160,9 +160,64 @@ std::optional<std::string> Composed(std::string_view utf8) {
 
 }  // namespace
 
+namespace {
+
+// The bytes of a typed character that a decomposing table reads as letters:
+// its canonical decomposition (a Hangul syllable becomes its letters), each
+// part a letter or a spelling of several parts; nothing when a part is not.
+std::optional<std::string> DecomposedLetters(char32_t c, const CodePage& page, const IsLetterByte& isLetter) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+  if (U_FAILURE(status)) return std::nullopt;
+  icu::UnicodeString decomposed;
+  if (!nfd->getDecomposition(static_cast<UChar32>(c), decomposed) || decomposed.isEmpty()) return std::nullopt;
+  std::u32string parts;
+  for (std::int32_t i = 0; i < decomposed.length(); i = decomposed.moveIndex32(i, 1)) {
+    parts.push_back(static_cast<char32_t>(decomposed.char32At(i)));
+  }
+  std::string bytes;
+  for (std::size_t i = 0; i < parts.size();) {
+    std::optional<unsigned char> byte;
+    std::size_t length = 1;
+    if (auto match = page.LongestSequence(std::u32string_view(parts).substr(i))) {
+      byte = match->byte;
+      length = match->length;
+    } else {
+      byte = page.FromUnicode(parts[i]);
+    }
+    if (!byte || !isLetter(*byte)) return std::nullopt;
+    bytes.push_back(static_cast<char>(*byte));
+    i += length;
+  }
+  return bytes;
+}
+
+// A character that is no letter of a table that does not look for the
+// nearest letter: its own byte when that is a letter, the table's byte for
+// characters outside it, or nothing (held out).
+std::optional<std::string> TableForm(char32_t c, const CodePage& page, const IsLetterByte& isLetter) {
+  if (std::optional<unsigned char> byte = page.FromUnicode(c); byte && isLetter(*byte)) {
+    return std::string(1, static_cast<char>(*byte));
+  }
+  if (page.Outside() == CharacterTable::Outside::Character && !page.FromUnicode(c)) {
+    const unsigned char byte = page.OutsideByte();
+    if (byte < 0x80 || isLetter(byte)) return std::string(1, static_cast<char>(byte));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 EngineText ToEngineText(std::string_view typed, int codePage, const IsLetterByte& isLetter) {
-  const CodePage& page = GetCodePage(codePage);
-  const std::optional<std::string> composed = IsValidUtf8(typed) ? Composed(typed) : std::nullopt;
+  return ToEngineText(typed, GetCodePage(codePage), isLetter);
+}
+
+EngineText ToEngineText(std::string_view typed, const CodePage& page, const IsLetterByte& isLetter) {
+  const bool decomposing = page.Normalization() == CharacterTable::Normalization::Decomposed;
+  // A decomposing table takes each typed character apart on its own, so
+  // that what it holds out comes back exactly as typed.
+  const std::optional<std::string> composed =
+      !decomposing && IsValidUtf8(typed) ? Composed(typed) : std::nullopt;
   const std::string_view utf8 = composed ? std::string_view(*composed) : typed;
   EngineText text;
   text.bytes.reserve(utf8.size() + 2);
@@ -179,12 +234,37 @@ EngineText ToEngineText(std::string_view typed, int codePage, const IsLetterByte
       continue;
     }
     if (c == '\r' && offset < size && data[offset] == '\n') continue;  // the LF writes the line end
+    if (c >= 0 && c != kHeldOutPlaceholder && page.HasSequences() && !decomposing) {
+      // A spelling of several characters, the longest first.
+      std::u32string ahead;
+      std::int32_t at = start;
+      std::vector<std::int32_t> ends;
+      for (int n = 0; n < 8 && at < size; ++n) {
+        UChar32 next;
+        U8_NEXT(data, at, size, next);
+        if (next < 0) break;
+        ahead.push_back(static_cast<char32_t>(next));
+        ends.push_back(at);
+      }
+      if (auto match = page.LongestSequence(ahead); match && isLetter(match->byte)) {
+        text.bytes.push_back(static_cast<char>(match->byte));
+        offset = ends[match->length - 1];
+        continue;
+      }
+    }
     if (c >= 0 && c < 0x80 && c != kHeldOutPlaceholder) {
       text.bytes.push_back(static_cast<char>(c));
       continue;
     }
     std::optional<std::string> form;
-    if (c >= 0) form = EngineForm(static_cast<char32_t>(c), page, isLetter);
+    if (c >= 0) {
+      if (decomposing) form = DecomposedLetters(static_cast<char32_t>(c), page, isLetter);
+      if (!form) {
+        form = page.Outside() == CharacterTable::Outside::Nearest
+                   ? EngineForm(static_cast<char32_t>(c), page, isLetter)
+                   : TableForm(static_cast<char32_t>(c), page, isLetter);
+      }
+    }
     if (form) {
       text.bytes += *form;
     } else {

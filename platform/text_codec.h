@@ -15,6 +15,8 @@
 
 namespace mq::platform {
 
+class CodePage;
+
 // Never a letter of any alphabet; typed occurrences are held out too.
 inline constexpr char kHeldOutPlaceholder = '\x01';
 
@@ -34,6 +36,12 @@ using IsLetterByte = std::function<bool(unsigned char)>;
 // language does not list as letters (tone marks of a language whose data
 // ignores tones); when that gives no letter of the language the character
 // is held out. Line ends (LF, CR LF) become CR LF.
+//
+// A language's own alphabet table may say otherwise: it may decompose text
+// (Hangul syllables into their letters), read spellings of several
+// characters as one letter, and keep characters outside it as typed or turn
+// them into one character of its own.
+EngineText ToEngineText(std::string_view utf8, const CodePage& page, const IsLetterByte& isLetter);
 EngineText ToEngineText(std::string_view utf8, int codePage, const IsLetterByte& isLetter);
 
 // Turns one engine result line (Windows-1251) back into UTF-8: CR LF becomes

@@ -4,6 +4,8 @@
 set -euo pipefail
 
 MQ_PACKAGES=(cmake g++ make libgtest-dev libicu-dev pkg-config
+  # language descriptions are TOML
+  libtomlplusplus-dev
   # the window: Qt Widgets and SVG, X11 for the keyboard layouts, fonts with
   # Cyrillic; its tests run offscreen and against a private Xvfb
   qt6-base-dev qt6-svg-dev libx11-dev fonts-dejavu-core fonts-dejavu-extra xvfb

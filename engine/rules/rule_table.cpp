@@ -10,6 +10,10 @@ namespace mq {
 namespace {
 
 constexpr char kSectionTag[4] = {'t', 'r', 'a', 'n'};
+constexpr char kSourceSectionTag[4] = {'s', 'r', 'c', 'f'};
+// More files or longer names than this mark a damaged section.
+constexpr std::uint32_t kMaxSourceFiles = 128;
+constexpr std::uint32_t kMaxSourceName = 1024;
 // Three counts and three counters: the smallest rule record there is.
 constexpr std::size_t kSmallestRuleRecord = 6 * 4;
 
@@ -191,6 +195,45 @@ void TransCriber::WriteSection(std::string& out) const {
   out.append(kSectionTag, sizeof kSectionTag);
   WriteUInt32(out, Count());
   for (const ScribeRule& rule : rules_) rule.WriteBinary(out);
+}
+
+const std::string& TransCriber::SourceFile(const ScribeRule& rule) const {
+  static const std::string kUnknown;
+  if (rule.sourceFile < 0 || static_cast<std::size_t>(rule.sourceFile) >= sourceFiles_.size()) {
+    return sourceFiles_.empty() ? kUnknown : sourceFiles_[0];
+  }
+  return sourceFiles_[static_cast<std::size_t>(rule.sourceFile)];
+}
+
+int TransCriber::ReadSourceSection(const char* image, std::size_t size, std::size_t& cursor) {
+  if (cursor > size || size - cursor < sizeof kSourceSectionTag ||
+      std::memcmp(image + cursor, kSourceSectionTag, sizeof kSourceSectionTag) != 0) {
+    return 1;
+  }
+  std::size_t at = cursor + sizeof kSourceSectionTag;
+  std::uint32_t count;
+  if (!ReadUInt32(image, size, at, count) || count > kMaxSourceFiles) return 1;
+  std::vector<std::string> names;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::uint32_t length;
+    if (!ReadUInt32(image, size, at, length) || length > kMaxSourceName || size - at < length) return 1;
+    names.emplace_back(image + at, length);
+    at += length;
+  }
+  sourceFiles_ = std::move(names);
+  cursor = at;
+  return 0;
+}
+
+void TransCriber::WriteSourceSection(std::string& out) const {
+  out.append(kSourceSectionTag, sizeof kSourceSectionTag);
+  const std::size_t count = std::min<std::size_t>(sourceFiles_.size(), kMaxSourceFiles);
+  WriteUInt32(out, static_cast<std::uint32_t>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string name = sourceFiles_[i].substr(0, kMaxSourceName);
+    WriteUInt32(out, static_cast<std::uint32_t>(name.size()));
+    out += name;
+  }
 }
 
 }  // namespace mq

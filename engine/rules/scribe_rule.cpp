@@ -6,6 +6,10 @@
 namespace mq {
 namespace {
 
+constexpr std::uint32_t kSourceLineMask = 0x00FFFFFFu;
+constexpr std::uint32_t kSourceFileMask = 0x7Fu;
+constexpr int kSourceFileShift = 24;
+
 int CompareCodes(std::uint32_t a, std::uint32_t b) { return (a > b) - (a < b); }
 int CompareCounts(std::int32_t a, std::int32_t b) { return (a > b) - (a < b); }
 
@@ -58,6 +62,7 @@ ScribeRule& ScribeRule::operator=(const ScribeRule& other) {
     head = other.head;
     tail = other.tail;
     sourceLine = other.sourceLine;
+    sourceFile = other.sourceFile;
   }
   return *this;
 }
@@ -109,17 +114,22 @@ int ScribeRule::ReadBinary(const char* buffer, std::size_t size, std::size_t& cu
     return 1;
   }
   cursor = at;
-  // The rule's line in its rule file travels in the carried field of its
+  // The rule's source line and file travel in the carried field of its
   // first input symbol, which nothing else reads, so traces of cached
-  // languages still lead to the source.
-  sourceLine = input.Count() > 0 ? static_cast<int>(input[0].aux & 0x7FFFFFFFu) : 0;
+  // languages still lead to the source: the line in the low 24 bits, the
+  // file's number in the 7 above them.
+  const std::uint32_t place = input.Count() > 0 ? input[0].aux & 0x7FFFFFFFu : 0;
+  sourceLine = static_cast<int>(place & kSourceLineMask);
+  sourceFile = static_cast<int>(place >> kSourceFileShift);
   return 0;
 }
 
 void ScribeRule::WriteBinary(std::string& out) const {
   if (input.Count() > 0 && sourceLine > 0 && input[0].aux == 0) {
     SymbolCollection tagged(input);
-    tagged[0].aux = static_cast<std::uint32_t>(sourceLine);
+    const auto line = static_cast<std::uint32_t>(sourceLine) & kSourceLineMask;
+    const auto file = static_cast<std::uint32_t>(sourceFile) & kSourceFileMask;
+    tagged[0].aux = line | (file << kSourceFileShift);
     WriteSymbols(out, tagged);
   } else {
     WriteSymbols(out, input);

@@ -65,7 +65,8 @@ class ScribeRule {
   std::int32_t wildcards = 0;      // wildcards written in the input side
   std::int32_t head = 0;           // length of the "#0;#1;..." run opening the output
   std::int32_t tail = 0;           // length of the back-reference run closing the output
-  int sourceLine = 0;              // 1-based line in the rule file; 0 when unknown
+  int sourceLine = 0;              // 1-based line of the rule's source; 0 when unknown
+  int sourceFile = 0;              // which source file of the table (TransCriber::SourceFile)
 
  private:
   void ComputeHeadAndTail();

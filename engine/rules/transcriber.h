@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/load_report.h"
 #include "engine/core/symbol.h"
 #include "engine/rules/scribe_rule.h"
 
@@ -66,7 +67,9 @@ class TransCriber {
   // Reads a rule file. False, with an empty table, when the file is missing
   // or cannot be opened or read; true otherwise, whatever its lines caused
   // to be shown. The table is emptied before the file is looked at.
-  bool LoadRuleFile(const std::string& path);
+  // Every line that cannot be read is left out and added to `report`, when
+  // given, with its line; the lines after it are read as usual.
+  bool LoadRuleFile(const std::string& path, LoadReport* report = nullptr);
 
   // Reads the "tran" section of a cache image at the cursor. 0 on success,
   // the cursor behind the section. 1 on failure, the cursor unmoved: a wrong
@@ -75,6 +78,18 @@ class TransCriber {
   int ReadSection(const char* image, std::size_t size, std::size_t& cursor);
   // Writes the section in the form ReadSection reads.
   void WriteSection(std::string& out) const;
+
+  // The names of the files the rules were written in: the rule file's own
+  // source first ("deutsch.lin"), then the shared files it includes
+  // ("common/japanese-kana.lin"). A cache carries them in a "srcf" section
+  // after "tran"; without one, the table's rules name `fallback`.
+  const std::string& SourceFile(const ScribeRule& rule) const;
+  const std::vector<std::string>& SourceFiles() const { return sourceFiles_; }
+  void SetSourceFiles(std::vector<std::string> names) { sourceFiles_ = std::move(names); }
+  // 0 and the cursor behind the section; 1 and the cursor unmoved when the
+  // image holds no such section there.
+  int ReadSourceSection(const char* image, std::size_t size, std::size_t& cursor);
+  void WriteSourceSection(std::string& out) const;
 
   // Puts the table in rule order and rebuilds the first-code index. A rule
   // with an empty input side cannot be indexed: the collection's index error
@@ -153,6 +168,7 @@ class TransCriber {
   }
 
   std::vector<ScribeRule> rules_;
+  std::vector<std::string> sourceFiles_;
   std::vector<std::uint32_t> firstCodes_;  // code of each rule's first input symbol
   std::uint32_t inPlacePrefixEnd_ = 0;     // in-place rules at the very front end here
   std::uint32_t wildcardEnd_ = 0;          // wildcard-led rules end here

@@ -21,7 +21,7 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-bool Syllabite::LoadExceptions(const std::string& stem) {
+bool Syllabite::LoadExceptions(const std::string& stem, LoadReport* report) {
   exception_keys_.Clear();
   exception_outputs_.Clear();
   exception_forms_.Clear();
@@ -43,12 +43,16 @@ bool Syllabite::LoadExceptions(const std::string& stem) {
     std::string_view line = lines.Get(i);
     // The last ';' splits, so that a key may itself contain ';'.
     const std::size_t split = line.rfind(';');
-    if (split == std::string_view::npos) continue;
+    if (split == std::string_view::npos) {
+      // An empty line (the file's last line end) is no entry at all.
+      if (report != nullptr && !Trim(line).empty()) report->Add(path, i + 1, "Нет «;» между словом и его передачей");
+      continue;
+    }
     // The key is in the input's code page, the transcription in Windows-1251.
     const std::string_view form = Trim(line.substr(split + 1));
     const int output = exception_outputs_.Add(platform::UpperCyrillic(form));
     exception_forms_.Add(std::string(form));
-    exception_keys_.Add(platform::UpperInput(Trim(line.substr(0, split))), output);
+    exception_keys_.Add(input_page_->Upper(Trim(line.substr(0, split))), output);
   }
   exception_keys_.SetSorted(true);
   IndexExceptions();
@@ -58,15 +62,13 @@ bool Syllabite::LoadExceptions(const std::string& stem) {
 void Syllabite::IndexExceptions() {
   phrases_.Build(exception_keys_, [this](char c) { return alphabet_.IndexOf(c) >= 0; });
   exception_index_.clear();
-  exception_index_page_ = platform::InputCodePage();
-  const platform::CodePage& page = platform::GetCodePage(exception_index_page_);
+  const platform::CodePage& page = *input_page_;
   exception_index_.reserve(static_cast<std::size_t>(exception_keys_.Count()));
   // The keys are sorted: the first of equal keys is the one kept.
   for (int i = 0; i < exception_keys_.Count(); ++i) exception_index_.emplace(page.Upper(exception_keys_.Get(i)), i);
 }
 
 bool Syllabite::FindException(std::string_view upperWord, int& index) const {
-  if (exception_index_page_ != platform::InputCodePage()) return exception_keys_.Find(upperWord, index);
   const auto found = exception_index_.find(upperWord);
   if (found == exception_index_.end()) return false;
   index = found->second;

@@ -6,14 +6,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/alphabet.h"
+#include "engine/core/load_report.h"
 #include "engine/core/symbol.h"
 #include "engine/words/phrase_index.h"
+#include "platform/code_page.h"
 #include "platform/string_list.h"
 
 namespace mq {
@@ -50,16 +53,28 @@ class Syllabite {
   Syllabite(const Syllabite&) = delete;
   Syllabite& operator=(const Syllabite&) = delete;
 
+  // --- the input alphabet ---
+
+  // The code page (or the language's own table) that the input text and the
+  // data files' source-language text are written in: its case mapping
+  // upper-cases words and exception keys. Windows-1252 until set. Setting
+  // another one sorts and indexes the exception keys again.
+  void SetInputPage(std::shared_ptr<const platform::CodePage> page);
+  const platform::CodePage& InputPage() const { return *input_page_; }
+  const std::shared_ptr<const platform::CodePage>& SharedInputPage() const { return input_page_; }
+
   // --- loading (syllable_file.cpp, exceptions_file.cpp) ---
 
   // Reads stem.syl, stem.alf and stem.ex, where the stem is the language
   // code, possibly with a directory in front. A missing .syl or .ex is no
   // failure; false when one of them exists but cannot be read after the
   // usual retries. The alphabet's own outcome is not reported.
-  bool Load(const std::string& stem);
+  // Problems of single lines go to `report`, when given.
+  bool Load(const std::string& stem, LoadReport* report = nullptr);
 
-  // Replaces the exception tables by the lines of stem.ex ("key;text").
-  bool LoadExceptions(const std::string& stem);
+  // Replaces the exception tables by the lines of stem.ex ("key;text"). A
+  // line without ";" is left out and told in `report`.
+  bool LoadExceptions(const std::string& stem, LoadReport* report = nullptr);
 
   // Appends the entries of one syllable table ("key value" lines up to an
   // empty line or the end of the buffer), advancing the cursor.
@@ -155,7 +170,7 @@ class Syllabite {
   // the exceptions are loaded.
   void IndexExceptions();
   // Whether an exception key equals the upper-cased word, and the first
-  // such key in `index`: the same answer as a search of the sorted keys.
+  // such key in `index`.
   bool FindException(std::string_view upperWord, int& index) const;
 
   platform::StringList prefix_keys_;
@@ -181,16 +196,15 @@ class Syllabite {
   platform::StringList exception_forms_;
   // The keys that span several words, by their first word.
   PhraseIndex phrases_;
-  // Every key in the case of the input code page it was indexed with, and
-  // the index of its first entry. Hashing a word costs less than halving the
-  // sorted keys with a case-insensitive comparison, and most words are no
-  // exception; under another input code page the search is used.
+  // Every key upper-cased, and the index of its first entry. Hashing a word
+  // costs less than halving the sorted keys with a case-insensitive
+  // comparison, and most words are no exception.
   struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
   std::unordered_map<std::string, int, TextHash, std::equal_to<>> exception_index_;
-  int exception_index_page_ = 0;
+  std::shared_ptr<const platform::CodePage> input_page_;
   // Kept only so that a cache written back carries what it was read with.
   unsigned char cache_byte_ = 0;
 };

@@ -76,7 +76,7 @@ void Syllabite::Tokenize(std::string_view text, Symbol2Collection& alternatives,
 void Syllabite::TokenizeInto(std::string_view text, std::vector<std::vector<Symbol>>& alternatives,
                              IdCollection* caseFlags, bool* truncated) const {
   if (truncated != nullptr) *truncated = false;
-  const std::string upper = platform::UpperInput(text);
+  const std::string upper = input_page_->Upper(text);
   if (caseFlags != nullptr) {
     caseFlags->Clear();
     caseFlags->SetSorted(false);  // flags follow the words' order
@@ -130,7 +130,7 @@ void Syllabite::TokenizeInto(std::string_view text, std::vector<std::vector<Symb
     int index = 0;
     if (outputs.empty() && !word.empty() && FindException(upper_word, index)) {
       for (; index < exception_keys_.Count() &&
-             platform::CompareTextInsensitive(exception_keys_.Get(index), upper_word) == 0;
+             input_page_->CompareInsensitive(exception_keys_.Get(index), upper_word) == 0;
            ++index) {
         outputs.push_back(static_cast<int>(exception_keys_.Tag(index)));
       }

@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "engine/language_table.h"
+#include "engine/languages/language_catalog.h"
 #include "engine/linear_morvalquine.h"
 #include "platform/code_page.h"
-#include "platform/messages.h"
 
 int main(int argc, char** argv) {
   int argi = 1;
@@ -33,26 +33,33 @@ int main(int argc, char** argv) {
   const std::string code = argv[argi];
   const std::string dataDir = argv[argi + 1];
   const std::filesystem::path target = argv[argi + 2];
-  if (codePage == 0) {
-    const mq::LanguageInfo* language = mq::FindLanguage(code);
-    if (language == nullptr) {
-      std::cerr << "morvalquine-compile: " << code << " is not in the language table; give --code-page\n";
-      return 2;
-    }
-    codePage = language->codePage;
-  }
 
   try {
-    // Exception keys are upper-cased and sorted in the language's code page.
-    mq::platform::SetInputCodePage(codePage);
-    mq::platform::RecordingMessageSink messages;
-    mq::platform::ScopedMessageSink scoped(messages);
+    // Exception keys are upper-cased and sorted in the language's input
+    // alphabet: the one --code-page names, or else its description's.
     mq::LinearMorvalquine engine(dataDir);
-    engine.LoadTextFiles(code);
-    for (const mq::platform::ShownMessage& message : messages.Messages()) {
-      std::cerr << code << ": " << message.caption << ": " << message.text << "\n";
+    if (codePage != 0) {
+      if (!mq::platform::IsSupportedCodePage(codePage)) {
+        std::cerr << "morvalquine-compile: code page " << codePage << " is not supported\n";
+        return 2;
+      }
+      engine.SetInputPage(mq::platform::SharedCodePage(codePage));
+    } else {
+      const std::string path = mq::LanguageCatalog::DescriptionPath(dataDir, code);
+      if (path.empty()) {
+        std::cerr << "morvalquine-compile: " << code << " has no description in " << dataDir << "; give --code-page\n";
+        return 2;
+      }
+      mq::LoadReport report;
+      std::optional<mq::LanguageDescription> language = mq::ReadLanguageDescription(path, code, report);
+      for (const mq::LoadProblem& problem : report.Problems()) std::cerr << problem.Text() << "\n";
+      if (!language) return 1;
+      engine.SetInputPage(language->input);
     }
-    if (engine.State() != mq::LoadState::Loaded || !messages.Messages().empty()) return 1;
+    const mq::LoadReport& report = engine.LoadTextFiles(code);
+    for (const mq::LoadProblem& problem : report.Problems()) std::cerr << problem.Text() << "\n";
+    // A cache must hold exactly what the text files say.
+    if (engine.State() != mq::LoadState::Loaded || !report.Empty()) return 1;
 
     const std::string image = engine.CompiledImage();
     const std::filesystem::path temporary = target.string() + ".tmp";

@@ -70,29 +70,52 @@ void ExpandIncludes(std::string_view utf8, const std::string& fileName, const st
   }
 }
 
-// Converts UTF-8 text to one code page, naming the first character that the
-// page cannot hold.
-std::string Encode(std::string_view utf8, int codePage, const std::string& fileName, int line) {
-  const platform::CodePage& page = platform::GetCodePage(codePage);
-  std::string out;
-  out.reserve(utf8.size());
+// Converts UTF-8 text to one code page (or alphabet table), naming the
+// first character that it cannot hold.
+std::string Encode(std::string_view utf8, const platform::CodePage& page, const std::string& fileName, int line) {
+  std::u32string characters;
+  std::vector<std::int32_t> starts;
   const auto* data = reinterpret_cast<const std::uint8_t*>(utf8.data());
   const auto size = static_cast<std::int32_t>(utf8.size());
   std::int32_t offset = 0;
   while (offset < size) {
-    std::int32_t start = offset;
+    starts.push_back(offset);
     UChar32 c;
     U8_NEXT(data, offset, size, c);
     if (c < 0) Fail(fileName, line, "invalid UTF-8");
-    std::optional<unsigned char> byte = page.FromUnicode(static_cast<char32_t>(c));
-    if (!byte || (*byte == 0 && c != 0)) {
-      Fail(fileName, line,
-           "\"" + std::string(utf8.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(offset - start))) +
-               "\" is not in code page " + std::to_string(codePage));
+    characters.push_back(static_cast<char32_t>(c));
+  }
+  starts.push_back(size);
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < characters.size();) {
+    if (page.HasSequences()) {
+      if (auto match = page.LongestSequence(std::u32string_view(characters).substr(i))) {
+        out.push_back(static_cast<char>(match->byte));
+        i += match->length;
+        continue;
+      }
+    }
+    std::optional<unsigned char> byte = page.FromUnicode(characters[i]);
+    if (!byte || (*byte == 0 && characters[i] != 0)) {
+      const auto from = static_cast<std::size_t>(starts[i]);
+      const auto to = static_cast<std::size_t>(starts[i + 1]);
+      Fail(fileName, line, "\"" + std::string(utf8.substr(from, to - from)) + "\" is not in " +
+                               (page.IsTable() ? std::string("the language's alphabet table") : "code page " + std::to_string(page.Number())));
     }
     out.push_back(static_cast<char>(*byte));
+    ++i;
   }
   return out;
+}
+
+std::string Encode(std::string_view utf8, int codePage, const std::string& fileName, int line) {
+  return Encode(utf8, platform::GetCodePage(codePage), fileName, line);
+}
+
+// The page the language's own text is written in.
+const platform::CodePage& SourcePage(const CodePages& pages) {
+  return pages.sourceTable != nullptr ? *pages.sourceTable : platform::GetCodePage(pages.source);
 }
 
 bool IsCommentOrBlank(std::string_view line) {
@@ -123,7 +146,7 @@ std::string ConvertAlphabet(std::string_view utf8, const CodePages& pages, const
   std::string out;
   for (const SourceLine& line : SplitLines(utf8)) {
     if (line.text.empty()) Fail(fileName, line.number, "blank line (entries end with a line \"---\")");
-    out += Encode(line.text, pages.source, fileName, line.number);
+    out += Encode(line.text, SourcePage(pages), fileName, line.number);
     out += kLineEnd;
   }
   return out;
@@ -147,7 +170,7 @@ std::string ConvertRules(std::string_view utf8, const CodePages& pages, const st
     std::size_t outputEnd = text.find(']', inputEnd + 3);
     if (outputEnd == std::string_view::npos) Fail(where, line.number, "the output side has no closing \"]\"");
     out += '[';
-    out += Encode(text.substr(1, inputEnd - 1), pages.source, where, line.number);
+    out += Encode(text.substr(1, inputEnd - 1), SourcePage(pages), where, line.number);
     out += "]=[";
     out += Encode(text.substr(inputEnd + 3, outputEnd - inputEnd - 3), pages.russian, where, line.number);
     out += "] @" + (line.file.empty() ? "" : line.file + ":") + std::to_string(line.number);
@@ -179,15 +202,15 @@ std::string ConvertSyllables(std::string_view utf8, const CodePages& pages, cons
     std::string_view value = line.text.substr(space + 1);
     if (table == 1) {
       // Word ends are matched on the reversed word: store them reversed.
-      tables[1].push_back({Encode(ReverseCharacters(key), pages.source, fileName, line.number),
-                           Encode(ReverseCharacters(value), pages.source, fileName, line.number)});
+      tables[1].push_back({Encode(ReverseCharacters(key), SourcePage(pages), fileName, line.number),
+                           Encode(ReverseCharacters(value), SourcePage(pages), fileName, line.number)});
     } else {
-      tables[0].push_back({Encode(key, pages.source, fileName, line.number),
-                           Encode(value, pages.source, fileName, line.number)});
+      tables[0].push_back({Encode(key, SourcePage(pages), fileName, line.number),
+                           Encode(value, SourcePage(pages), fileName, line.number)});
     }
   }
 
-  std::string out = Encode(lines[0].text, pages.source, fileName, lines[0].number);
+  std::string out = Encode(lines[0].text, SourcePage(pages), fileName, lines[0].number);
   out += kLineEnd;
   for (int t = 0; t < 2; ++t) {
     // The engine scans keys by ascending first byte; keys that share a first
@@ -212,7 +235,7 @@ std::string ConvertExceptions(std::string_view utf8, const CodePages& pages, con
     if (IsCommentOrBlank(line.text)) continue;
     std::size_t separator = line.text.rfind(';');
     if (separator == std::string_view::npos) Fail(where, line.number, "expected \"word;transcription\"");
-    out += Encode(line.text.substr(0, separator), pages.source, where, line.number);
+    out += Encode(line.text.substr(0, separator), SourcePage(pages), where, line.number);
     out += ';';
     out += Encode(line.text.substr(separator + 1), pages.russian, where, line.number);
     out += kLineEnd;

@@ -15,10 +15,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/code_page.h"
 
 namespace mq::datac {
 
@@ -31,6 +34,9 @@ class ConversionError : public std::runtime_error {
 struct CodePages {
   int source;   // the language's input code page
   int russian;  // Windows-1251
+  // The language's own alphabet table, when it has one: it then stands for
+  // `source`.
+  std::shared_ptr<const platform::CodePage> sourceTable = nullptr;
 };
 
 // Reads an included file: given the path as written and the name of the

@@ -3,12 +3,14 @@
 //
 //   morvalquine-datac [--code-page N] CODE SOURCE_DIR OUT_DIR
 //
-// Reads SOURCE_DIR/CODE.{alf,lin,syl,ex} (the syllable and exceptions files
-// are optional) and writes OUT_DIR/CODE.{alf,lin,syl,ex}. Rule and exception
-// sources may include shared files from anywhere under SOURCE_DIR's parent
-// (data/common/ holds them), never from outside it. The input code page
-// comes from the language table unless --code-page gives it. Any source that
-// cannot be converted stops the build with its file and line.
+// Reads SOURCE_DIR/language.toml (the language's description) and
+// SOURCE_DIR/CODE.{alf,lin,syl,ex} (the syllable and exceptions files are
+// optional) and writes OUT_DIR/CODE.toml and OUT_DIR/CODE.{alf,lin,syl,ex}.
+// Rule and exception sources may include shared files from anywhere under
+// SOURCE_DIR's parent (data/common/ holds them), never from outside it. The
+// input alphabet comes from the description unless --code-page gives it.
+// Any source that cannot be converted stops the build with its file and
+// line.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +20,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/language_table.h"
+#include "engine/languages/language_description.h"
 #include "platform/code_page.h"
 #include "tools/datac/converter.h"
 
@@ -49,6 +51,25 @@ constexpr DataFile kFiles[] = {
     {".syl", ConvertSyllables, false},
     {".ex", mq::datac::ConvertExceptions, false},
 };
+
+bool WriteFile(const std::filesystem::path& target, const std::string& bytes) {
+  const std::filesystem::path temporary = target.string() + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+      std::cerr << temporary.string() << ": cannot write\n";
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, target, error);
+  if (error) {
+    std::cerr << target.string() << ": " << error.message() << "\n";
+    return false;
+  }
+  return true;
+}
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -95,19 +116,28 @@ int main(int argc, char** argv) {
   const std::filesystem::path sourceDir = argv[argi + 1];
   const std::filesystem::path outDir = argv[argi + 2];
 
-  if (codePage == 0) {
-    const mq::LanguageInfo* language = mq::FindLanguage(code);
-    if (language == nullptr) {
-      std::cerr << "morvalquine-datac: " << code << " is not in the language table; give --code-page\n";
-      return 2;
+  mq::datac::CodePages pages{codePage, 1251};
+  const std::filesystem::path descriptionPath = sourceDir / "language.toml";
+  std::optional<std::string> description;
+  if (std::filesystem::exists(descriptionPath)) {
+    description = ReadAll(descriptionPath);
+    mq::LoadReport report;
+    const std::string shown = std::filesystem::absolute(descriptionPath).string();
+    std::optional<mq::LanguageDescription> language = mq::ParseLanguageDescription(*description, code, shown, report);
+    for (const mq::LoadProblem& problem : report.Problems()) std::cerr << problem.Text() << "\n";
+    if (!language) return 1;
+    if (codePage == 0) {
+      pages.source = language->codePage;
+      if (language->codePage == 0) pages.sourceTable = language->input;
     }
-    codePage = language->codePage;
-  }
-  if (!mq::platform::IsSupportedCodePage(codePage)) {
-    std::cerr << "morvalquine-datac: code page " << codePage << " is not supported\n";
+  } else if (codePage == 0) {
+    std::cerr << descriptionPath.string() << ": missing; a language needs its description (or give --code-page)\n";
     return 2;
   }
-  const mq::datac::CodePages pages{codePage, 1251};
+  if (pages.sourceTable == nullptr && !mq::platform::IsSupportedCodePage(pages.source)) {
+    std::cerr << "morvalquine-datac: code page " << pages.source << " is not supported\n";
+    return 2;
+  }
   const mq::datac::IncludeReader include = MakeIncludeReader(sourceDir);
 
   std::error_code error;
@@ -129,21 +159,10 @@ int main(int argc, char** argv) {
       std::cerr << e.what() << "\n";
       return 1;
     }
-    const std::filesystem::path target = outDir / (code + file.extension);
-    const std::filesystem::path temporary = target.string() + ".tmp";
-    {
-      std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-      out.write(built.data(), static_cast<std::streamsize>(built.size()));
-      if (!out) {
-        std::cerr << temporary.string() << ": cannot write\n";
-        return 1;
-      }
-    }
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-      std::cerr << target.string() << ": " << error.message() << "\n";
-      return 1;
-    }
+    if (!WriteFile(outDir / (code + file.extension), built)) return 1;
   }
+  // The description goes with the built files, where the programs look for
+  // the languages they offer.
+  if (description && !WriteFile(outDir / (code + ".toml"), *description)) return 1;
   return 0;
 }
