@@ -3,26 +3,30 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/language_table.h"
+#include "engine/languages/language_catalog.h"
 #include "platform/code_page.h"
 
 namespace mq::bench {
 
 std::vector<std::string> BuiltLanguages() {
   std::vector<std::string> codes;
-  for (const LanguageInfo& language : Languages()) {
-    if (std::filesystem::exists(std::filesystem::path(MQ_DATA_DIR) / (std::string(language.code) + ".alf"))) {
-      codes.push_back(language.code);
-    }
+  for (const LanguageDescription& language : LanguageCatalog::Read(MQ_DATA_DIR).Languages()) {
+    codes.push_back(language.code);
   }
   return codes;
 }
 
 std::unique_ptr<LinearMorvalquine> LoadedEngine(const std::string& code) {
-  platform::SetInputCodePage(FindLanguage(code)->codePage);
   auto engine = std::make_unique<LinearMorvalquine>(MQ_DATA_DIR);
   engine->LoadLanguage(code);
   return engine;
+}
+
+std::shared_ptr<const platform::CodePage> InputPageOf(const std::string& code) {
+  LoadReport report;
+  const std::optional<LanguageDescription> language =
+      ReadLanguageDescription(LanguageCatalog::DescriptionPath(MQ_DATA_DIR, code), code, report);
+  return language ? language->input : platform::SharedCodePage(1252);
 }
 
 std::vector<std::string> GoldenNames(const std::string& code) {

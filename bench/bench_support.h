@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "engine/linear_morvalquine.h"
+#include "platform/code_page.h"
 
 namespace mq::bench {
 
 // Codes of the languages built into the data directory, in table order.
 std::vector<std::string> BuiltLanguages();
+// The input alphabet of a built language, from its description.
+std::shared_ptr<const platform::CodePage> InputPageOf(const std::string& code);
 
 // A loaded engine (from its compiled cache when there is one); its input
 // code page is made current.

@@ -2,25 +2,25 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
-#include "engine/language_table.h"
 #include "platform/code_page.h"
-#include "platform/messages.h"
 
 namespace mq::bench {
 namespace {
 
 void LoadFromCache(benchmark::State& state, const std::string& code) {
-  platform::SetInputCodePage(FindLanguage(code)->codePage);
+  const auto page = InputPageOf(code);
   for (auto _ : state) {
     LinearMorvalquine engine(MQ_DATA_DIR);
+    engine.SetInputPage(page);
     benchmark::DoNotOptimize(engine.LoadCompiledCache(code));
   }
 }
 
 void LoadFromText(benchmark::State& state, const std::string& code) {
-  platform::SetInputCodePage(FindLanguage(code)->codePage);
+  const auto page = InputPageOf(code);
   for (auto _ : state) {
     LinearMorvalquine engine(MQ_DATA_DIR);
+    engine.SetInputPage(page);
     engine.LoadTextFiles(code);
     benchmark::DoNotOptimize(engine.LanguageCode);
   }

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
-#include "engine/language_table.h"
 #include "engine/unicode_translation.h"
 
 namespace mq::bench {
@@ -13,11 +12,10 @@ namespace {
 // does with a list of names.
 void NamesPerSecond(benchmark::State& state, const std::string& code) {
   auto engine = LoadedEngine(code);
-  const int codePage = FindLanguage(code)->codePage;
   const std::vector<std::string> names = GoldenNames(code);
   std::size_t lines = 0;
   for (auto _ : state) {
-    for (const std::string& name : names) lines += TranslateUnicode(*engine, name, codePage).lines.size();
+    for (const std::string& name : names) lines += TranslateUnicode(*engine, name).lines.size();
   }
   benchmark::DoNotOptimize(lines);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * names.size()));
@@ -29,7 +27,7 @@ void TextOfWords(benchmark::State& state) {
   const char* words[] = {"Müller", "Schmidt", "Berlin", "Hamburg", "Zeitz", "Würzburg", "Stuttgart", "Bach"};
   std::string text;
   for (std::int64_t i = 0; i < state.range(0); ++i) text += std::string(words[i % 8]) + " ";
-  for (auto _ : state) benchmark::DoNotOptimize(TranslateUnicode(*engine, text, 1252).lines.size());
+  for (auto _ : state) benchmark::DoNotOptimize(TranslateUnicode(*engine, text).lines.size());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -40,13 +38,13 @@ void TextOfAmbiguousWords(benchmark::State& state) {
   std::string text;
   for (std::int64_t i = 0; i < state.range(0); ++i) text += "Köln ";
   std::size_t lines = 0;
-  for (auto _ : state) lines = TranslateUnicode(*engine, text, 1252).lines.size();
+  for (auto _ : state) lines = TranslateUnicode(*engine, text).lines.size();
   state.counters["lines"] = static_cast<double>(lines);
 }
 
 const bool kRegistered = [] {
   for (const char* code : {"english", "deutsch", "espanol", "francais", "polska"}) {
-    if (FindLanguage(code) == nullptr || GoldenNames(code).empty()) continue;
+    if (GoldenNames(code).empty()) continue;
     benchmark::RegisterBenchmark((std::string("NamesPerSecond/") + code).c_str(), NamesPerSecond, std::string(code))
         ->Unit(benchmark::kMillisecond);
   }

@@ -136,6 +136,14 @@ void ListLanguages(const mq::LanguageCatalog& catalog) {
   }
 }
 
+bool HasLanguageFiles(const std::string& dataDir, const std::string& code) {
+  std::error_code error;
+  for (const char* ext : {".alf", ".bin"}) {
+    if (std::filesystem::exists(std::filesystem::path(dataDir) / (code + ext), error)) return true;
+  }
+  return false;
+}
+
 void PrintProblems(const mq::LoadReport& report) {
   for (const mq::LoadProblem& problem : report.Problems()) std::cerr << problem.Text() << "\n";
 }
@@ -243,8 +251,17 @@ int main(int argc, char** argv) {
     return kExitOk;
   }
   // Only codes and names of the catalog are accepted, so a code can never
-  // name a path.
+  // name a path. A directory of language files without descriptions (made
+  // by hand, or by an older build) still serves its plain codes.
   const mq::LanguageDescription* language = catalog.Find(options.language);
+  mq::LanguageDescription undescribed;
+  if (language == nullptr && mq::IsLanguageCode(options.language) &&
+      (catalog.Empty() || HasLanguageFiles(dataDir, options.language))) {
+    undescribed.code = options.language;
+    undescribed.name = options.language;
+    undescribed.input = mq::platform::SharedCodePage(1252);
+    language = &undescribed;
+  }
   if (language == nullptr) {
     std::cerr << "morvalquine-cli: unknown language \"" << options.language << "\"";
     const std::vector<std::string> nearest = catalog.Nearest(options.language);
@@ -260,10 +277,13 @@ int main(int argc, char** argv) {
     std::cerr << "morvalquine-cli: " << language->code << ": " << e.what() << "\n";
     return kExitFailure;
   }
-  if (engine.State() != mq::LoadState::Loaded) {
-    std::cerr << "morvalquine-cli: " << language->code << ": the language could not be loaded whole\n";
-    return kExitFailure;
-  }
+  // A language that had to leave single lines out still translates with the
+  // rest, and the run fails; one whose files could not be read does not.
+  const bool whole = engine.State() == mq::LoadState::Loaded;
+  const auto& problems = engine.Report().Problems();
+  const bool linesLeftOut = std::all_of(problems.begin(), problems.end(), [](const mq::LoadProblem& p) { return p.line > 0; });
+  if (engine.State() == mq::LoadState::WithoutLanguage || (!whole && !linesLeftOut)) return kExitFailure;
+  if (!whole) std::cerr << "morvalquine-cli: " << language->code << ": the language could not be loaded whole\n";
 
   std::unique_ptr<mq::cli::TracePrinter> trace;
   if (options.trace) {
@@ -280,9 +300,10 @@ int main(int argc, char** argv) {
       mq::UnicodeTranslation result = mq::TranslateUnicode(engine, text, trace.get());
       for (const std::string& line : result.lines) std::cout << line << "\n";
       if (result.truncated) ReportTruncated("");
-      return kExitOk;
+      return whole ? kExitOk : kExitFailure;
     }
-    return RunLines(engine, options, trace.get(), JobsFor(options)) ? kExitOk : kExitFailure;
+    const bool allLines = RunLines(engine, options, trace.get(), JobsFor(options));
+    return allLines && whole ? kExitOk : kExitFailure;
   } catch (const std::exception& e) {
     std::cerr << "morvalquine-cli: " << e.what() << "\n";
     return kExitFailure;

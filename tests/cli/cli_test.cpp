@@ -48,9 +48,11 @@ TEST(CliTest, TabSeparatedOutput) {
 TEST(CliTest, ListShowsTheLanguageTable) {
   ProcessResult r = Cli({"--list"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("english\tАнглийский\twindows-1252\n"), std::string::npos);
-  EXPECT_NE(r.out.find("latvian\tЛатвийский\twindows-1257\n"), std::string::npos);
-  EXPECT_NE(r.out.find("hellenic\tГреческий\twindows-1253\n"), std::string::npos);
+  // Code, name, input alphabet, group and the other names, from the
+  // descriptions in the data directory.
+  EXPECT_NE(r.out.find("english\tАнглийский\twindows-1252\tЗападная Европа\ten,eng\n"), std::string::npos);
+  EXPECT_NE(r.out.find("latvian\tЛатвийский\twindows-1257\tВосточная Европа\tlv,lav\n"), std::string::npos);
+  EXPECT_NE(r.out.find("hellenic\tГреческий\twindows-1253\t"), std::string::npos);
 }
 
 TEST(CliTest, TraceNamesTheSourceLinesOfTheRules) {
@@ -61,6 +63,17 @@ TEST(CliTest, TraceNamesTheSourceLinesOfTheRules) {
   EXPECT_NE(r.out.find("[t]=[Т]  english.lin:24"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("[e,open=cl]=[Е]  english.lin:11"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\nТесс\n"), std::string::npos) << r.out;
+}
+
+TEST(CliTest, AliasesAndNearestCodes) {
+  for (const char* name : {"de", "german", "DE", "deutsch"}) {
+    ProcessResult r = Cli({"-l", name, "Müller"});
+    EXPECT_EQ(r.status, 0) << name << r.err;
+    EXPECT_EQ(r.out, "Мюллер\n") << name;
+  }
+  ProcessResult typo = Cli({"-l", "deutch", "Müller"});
+  EXPECT_EQ(typo.status, 2);
+  EXPECT_NE(typo.err.find("did you mean deutsch"), std::string::npos) << typo.err;
 }
 
 TEST(CliTest, UsageErrors) {
@@ -101,12 +114,14 @@ TEST(CliTest, LanguageThatCannotBeLoaded) {
 TEST(CliTest, BrokenRuleLinesAreReportedAndTheRestWorks) {
   testing::TempDir dir;
   std::filesystem::copy_file(std::filesystem::path(MQ_TEST_LANGUAGE_DIR) / "english.alf", dir.Path() / "english.alf");
-  dir.Write("english.lin", "[t]=[\xD2]\r\n\r\n[s]=[\xD1]\r\n");
+  dir.Write("english.lin", "[t]=[\xD2]\r\n\r\n[s]=[\xD1]\r\n[$x;k]=[\xCA] @206\r\n");
   ProcessResult r = Cli({"-l", "english", "--data", dir.Path().string(), "ts"});
-  EXPECT_EQ(r.status, 0) << r.err;
+  // The other rules work; the run fails, naming every broken line.
+  EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_EQ(r.out, "тс\n");
-  EXPECT_NE(r.err.find("Ошибка в правиле"), std::string::npos);
-  EXPECT_NE(r.err.find("Отсутствует [, правило 1"), std::string::npos);
+  EXPECT_NE(r.err.find(dir.File("english.lin") + ":2: Отсутствует [ в начале правила\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(dir.File("english.lin") + ":4: Ошибка при чтении правила"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("(исходная строка english.lin:206)"), std::string::npos) << r.err;
 }
 
 TEST(CliTest, InvalidUtf8IsNamedAndOtherLinesGoOn) {

@@ -6,9 +6,6 @@
 namespace mq {
 namespace {
 
-using platform::ShownMessage;
-
-constexpr const char* kCaption = "Morvalquine";
 
 class LanguageLoadingTest : public ::testing::Test {
  protected:
@@ -19,14 +16,12 @@ class LanguageLoadingTest : public ::testing::Test {
   }
 
   testing::TestLanguage language;
-  platform::RecordingMessageSink messages;
-  platform::ScopedMessageSink scoped{messages};
 };
 
 TEST_F(LanguageLoadingTest, FromTextFiles) {
   LinearMorvalquine engine(language.dir.Path().string());
   engine.LoadLanguage("english");
-  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_TRUE(engine.Report().Empty()) << engine.Report().Problems()[0].Text();
   EXPECT_EQ(engine.LanguageCode, "english");
   EXPECT_EQ(engine.State(), LoadState::Loaded);
   EXPECT_EQ(TranslateBytes(engine, "Tess\r\n"), (std::vector<std::string>{"Тесс\r\n"}));
@@ -51,7 +46,7 @@ TEST_F(LanguageLoadingTest, FromCacheWithoutOpeningTextFiles) {
   LinearMorvalquine engine(language.dir.Path().string());
   engine.LoadLanguage("english");
   platform::SetOpenBlockerForTesting(nullptr);
-  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_TRUE(engine.Report().Empty()) << engine.Report().Problems()[0].Text();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], language.File(".bin"));
   EXPECT_EQ(engine.State(), LoadState::Loaded);
@@ -70,13 +65,14 @@ TEST_F(LanguageLoadingTest, DamagedCachesFallBackToTheTextFilesSilently) {
   wrongMagic[5] = 'X';
   std::string damagedSyllables = good;
   damagedSyllables.replace(damagedSyllables.find("syla"), 4, "SYLA");
-  for (const std::string& image : {std::string(), good.substr(0, 20), wrongMagic, damagedSyllables,
-                                   good.substr(0, good.size() - 3)}) {
+  // Cut inside the rule section: the sections after it are optional.
+  const std::string cutRules = good.substr(0, good.find("inpt") - 3);
+  for (const std::string& image : {std::string(), good.substr(0, 20), wrongMagic, damagedSyllables, cutRules}) {
     language.dir.Write("english.bin", image);
     LinearMorvalquine engine(language.dir.Path().string());
     EXPECT_NE(engine.LoadCompiledCache("english"), 0);
     engine.LoadLanguage("english");
-    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(engine.Report().Empty()) << engine.Report().Problems()[0].Text();
     EXPECT_EQ(engine.State(), LoadState::Loaded);
     EXPECT_EQ(TranslateBytes(engine, "Tess\r\n"), (std::vector<std::string>{"Тесс\r\n"}));
   }
@@ -105,10 +101,9 @@ TEST_F(LanguageLoadingTest, MissingFilesAndTheirMessages) {
   for (const Case& c : cases) {
     testing::TestLanguage fresh;
     for (const std::string& ext : c.removed) fresh.Remove(ext);
-    messages.Clear();
     LinearMorvalquine engine(fresh.dir.Path().string());
     engine.LoadLanguage("english");
-    EXPECT_EQ(messages.Messages(), (std::vector<ShownMessage>{{c.message, kCaption}}));
+    EXPECT_EQ(testing::Messages(engine.Report()), std::vector<std::string>{c.message});
     EXPECT_EQ(engine.LanguageCode, "");
     EXPECT_EQ(engine.State(), c.state);
     platform::StringList results;
@@ -122,7 +117,7 @@ TEST_F(LanguageLoadingTest, OptionalFilesMayBeMissing) {
   language.Remove(".ex");
   LinearMorvalquine engine(language.dir.Path().string());
   engine.LoadLanguage("english");
-  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_TRUE(engine.Report().Empty()) << engine.Report().Problems()[0].Text();
   EXPECT_EQ(engine.State(), LoadState::Loaded);
   // Without syllable data the e carries no "open" parameter, which both of
   // its rules ask for, so it shows as a gap.
@@ -140,7 +135,6 @@ TEST_F(LanguageLoadingTest, LockedFilesGiveTheAccessMessages) {
       {".lin", "Невозможно получить доступ к файлам правил передачи! Повторите попытку позднее."},
   };
   for (const Case& c : cases) {
-    messages.Clear();
     const std::string lockedPath = language.File(c.locked);
     int attempts = 0;
     platform::SetOpenBlockerForTesting([&](const std::string& path) {
@@ -151,7 +145,7 @@ TEST_F(LanguageLoadingTest, LockedFilesGiveTheAccessMessages) {
     LinearMorvalquine engine(language.dir.Path().string());
     engine.LoadLanguage("english");
     platform::SetOpenBlockerForTesting(nullptr);
-    EXPECT_EQ(messages.Messages(), (std::vector<ShownMessage>{{c.message, kCaption}})) << c.locked;
+    EXPECT_EQ(testing::Messages(engine.Report()), std::vector<std::string>{c.message}) << c.locked;
     EXPECT_EQ(attempts, 5) << c.locked;
     EXPECT_EQ(engine.LanguageCode, "english");
     EXPECT_EQ(engine.State(), LoadState::PartlyLoaded);
@@ -187,7 +181,7 @@ TEST_F(LanguageLoadingTest, LoadingTwiceReplacesTheFirstLanguage) {
   language.Remove(".syl");
   language.Remove(".ex");
   engine.LoadLanguage("english");
-  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_TRUE(engine.Report().Empty()) << engine.Report().Problems()[0].Text();
   EXPECT_EQ(TranslateBytes(engine, "Paris q\r\n"), (std::vector<std::string>{"Paris щ\r\n"}));
 }
 

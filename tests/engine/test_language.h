@@ -4,11 +4,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/linear_morvalquine.h"
 #include "platform/code_page.h"
 #include "platform/file_read.h"
-#include "platform/messages.h"
 #include "tests/support/temp_dir.h"
 
 namespace mq::testing {
@@ -22,13 +22,11 @@ class TestLanguage {
       std::filesystem::copy_file(std::filesystem::path(MQ_TEST_LANGUAGE_DIR) / (std::string(kCode) + ext),
                                  dir.Path() / (std::string(kCode) + ext));
     }
-    platform::SetInputCodePage(1252);
     platform::SetRetrySleeperForTesting([](auto) {});
   }
   ~TestLanguage() {
     platform::SetOpenBlockerForTesting(nullptr);
     platform::SetRetrySleeperForTesting(nullptr);
-    platform::SetInputCodePage(1251);
   }
 
   std::string File(const std::string& ext) const { return dir.File(std::string(kCode) + ext); }
@@ -36,5 +34,12 @@ class TestLanguage {
 
   TempDir dir;
 };
+
+// The messages of a load's problems, without their files and lines.
+inline std::vector<std::string> Messages(const LoadReport& report) {
+  std::vector<std::string> messages;
+  for (const LoadProblem& problem : report.Problems()) messages.push_back(problem.message);
+  return messages;
+}
 
 }  // namespace mq::testing

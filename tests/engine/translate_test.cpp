@@ -12,7 +12,7 @@ class TranslateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine.LoadLanguage("english");
-    ASSERT_TRUE(messages.Messages().empty());
+    ASSERT_TRUE(engine.Report().Empty());
   }
 
   std::vector<std::string> Translated(const std::string& utf8Text) {
@@ -22,8 +22,6 @@ class TranslateTest : public ::testing::Test {
   }
 
   testing::TestLanguage language;
-  platform::RecordingMessageSink messages;
-  platform::ScopedMessageSink scoped{messages};
   LinearMorvalquine engine{language.dir.Path().string()};
 };
 

@@ -12,26 +12,24 @@ class UnicodeTranslationTest : public ::testing::Test {
   void SetUp() override { engine.LoadLanguage("english"); }
 
   testing::TestLanguage language;
-  platform::RecordingMessageSink messages;
-  platform::ScopedMessageSink scoped{messages};
   LinearMorvalquine engine{language.dir.Path().string()};
 };
 
 TEST_F(UnicodeTranslationTest, EverythingNotTranscribedComesBackAsTyped) {
-  UnicodeTranslation result = TranslateUnicode(engine, "Tess — «Привет» 😀 日本 ½\nKate", 1252);
+  UnicodeTranslation result = TranslateUnicode(engine, "Tess — «Привет» 😀 日本 ½\nKate");
   EXPECT_EQ(result.lines, (std::vector<std::string>{"Тесс — «Привет» 😀 日本 ½\nКейт",
                                                     "Тесс — «Привет» 😀 日本 ½\nКэйт"}));
   EXPECT_FALSE(result.truncated);
 }
 
 TEST_F(UnicodeTranslationTest, EmptyTextGivesOneEmptyLine) {
-  UnicodeTranslation result = TranslateUnicode(engine, "", 1252);
+  UnicodeTranslation result = TranslateUnicode(engine, "");
   EXPECT_EQ(result.lines, (std::vector<std::string>{""}));
 }
 
 TEST_F(UnicodeTranslationTest, NoLanguageGivesNoLines) {
   LinearMorvalquine empty;
-  EXPECT_TRUE(TranslateUnicode(empty, "Tess", 1252).lines.empty());
+  EXPECT_TRUE(TranslateUnicode(empty, "Tess").lines.empty());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = mq::fuzz::AsText(data + 1, size - 1);
 
   if ((choice & 2) != 0 && mq::platform::IsValidUtf8(text)) {
-    mq::UnicodeTranslation translation = mq::TranslateUnicode(engine, text, 1252);
+    mq::UnicodeTranslation translation = mq::TranslateUnicode(engine, text);
     MQ_FUZZ_CHECK(!translation.lines.empty());
     MQ_FUZZ_CHECK(translation.lines.size() <= static_cast<std::size_t>(mq::kMaxResultLines));
     for (const std::string& line : translation.lines) MQ_FUZZ_CHECK(mq::platform::IsValidUtf8(line));

@@ -22,11 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/language_table.h"
+#include "engine/languages/language_catalog.h"
 #include "engine/linear_morvalquine.h"
 #include "engine/unicode_translation.h"
 #include "platform/code_page.h"
-#include "platform/messages.h"
 
 namespace {
 
@@ -87,11 +86,11 @@ struct Tally {
   std::size_t variants = 0;
 };
 
-Tally Run(mq::LinearMorvalquine& engine, const mq::LanguageInfo& language, const std::string& path,
+Tally Run(mq::LinearMorvalquine& engine, const mq::LanguageDescription& language, const std::string& path,
           const std::vector<GoldenName>& names, bool reportFailures, std::vector<std::string>& nowPassing) {
   Tally tally;
   for (const GoldenName& entry : names) {
-    mq::UnicodeTranslation result = mq::TranslateUnicode(engine, entry.name, language.codePage);
+    mq::UnicodeTranslation result = mq::TranslateUnicode(engine, entry.name);
     std::set<std::string> produced(result.lines.begin(), result.lines.end());
     ++tally.total;
     tally.variants += produced.size();
@@ -122,21 +121,18 @@ int main(int argc, char** argv) {
       lists.push_back(arg);
     }
   }
-  const mq::LanguageInfo* language = mq::FindLanguage(code);
+  mq::LoadReport catalogReport;
+  const mq::LanguageCatalog catalog = mq::LanguageCatalog::Read(dataDir, &catalogReport);
+  const mq::LanguageDescription* language = catalog.Find(code);
   if (language == nullptr || lists.empty() || lists.size() > 2) {
     std::cerr << "usage: golden_runner --data DIR --language CODE LIST.tsv [PENDING.tsv]\n";
     return 2;
   }
 
-  mq::platform::RecordingMessageSink messages;
-  mq::platform::ScopedMessageSink scoped(messages);
-  mq::platform::SetInputCodePage(language->codePage);
   mq::LinearMorvalquine engine(dataDir);
-  engine.LoadLanguage(code);
-  for (const mq::platform::ShownMessage& message : messages.Messages()) {
-    std::cout << code << ": message while loading: " << message.caption << ": " << message.text << "\n";
-  }
-  if (engine.State() != mq::LoadState::Loaded || !messages.Messages().empty()) {
+  const mq::LoadReport& report = engine.LoadLanguage(*language);
+  for (const mq::LoadProblem& problem : report.Problems()) std::cout << problem.Text() << "\n";
+  if (engine.State() != mq::LoadState::Loaded || !report.Empty()) {
     std::cout << code << ": the language does not load cleanly\n";
     return 1;
   }
@@ -149,13 +145,14 @@ int main(int argc, char** argv) {
   bool sameFromCache = true;
   if (std::filesystem::exists(std::filesystem::path(dataDir) / (code + ".bin"))) {
     mq::LinearMorvalquine fromText(dataDir);
+    fromText.SetInputPage(language->input);
     fromText.LoadTextFiles(code);
     int compared = 0;
     for (const std::vector<GoldenName>* list : {&golden, &pending}) {
       for (const GoldenName& entry : *list) {
         ++compared;
-        auto cached = mq::TranslateUnicode(engine, entry.name, language->codePage).lines;
-        auto text = mq::TranslateUnicode(fromText, entry.name, language->codePage).lines;
+        auto cached = mq::TranslateUnicode(engine, entry.name).lines;
+        auto text = mq::TranslateUnicode(fromText, entry.name).lines;
         if (cached != text) {
           sameFromCache = false;
           std::cout << code << ": " << entry.name << " differs between the compiled cache and the text files\n";

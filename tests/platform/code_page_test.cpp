@@ -230,40 +230,19 @@ TEST(CodePageTest, ConversionRejectsUnsupportedPages) {
   EXPECT_THROW(FromUtf8("a", 65001), std::invalid_argument);
 }
 
-class InputCodePageTest : public ::testing::Test {
- protected:
-  testutil::InputCodePageRestorer restorer_;
-};
-
-TEST_F(InputCodePageTest, UpperInputUsesTheInputCodePage) {
-  SetInputCodePage(1251);
-  EXPECT_EQ(InputCodePage(), 1251);
-  EXPECT_EQ(&InputCodePageTable(), &GetCodePage(1251));
-  EXPECT_EQ(UpperInput("\xFF"), "\xDF");  // я -> Я
-
-  SetInputCodePage(1252);
-  EXPECT_EQ(&InputCodePageTable(), &GetCodePage(1252));
-  EXPECT_EQ(UpperInput("\xFF"), "\x9F");  // ÿ -> Ÿ
-
-  SetInputCodePage(1254);
-  EXPECT_EQ(UpperInput(Bytes("ışığı", 1254)), Bytes("IŞIĞI", 1254));
+TEST(CodePageTest, CaseFollowsThePage) {
+  EXPECT_EQ(GetCodePage(1251).Upper("\xFF"), "\xDF");  // я -> Я
+  EXPECT_EQ(GetCodePage(1252).Upper("\xFF"), "\x9F");  // ÿ -> Ÿ
+  EXPECT_EQ(GetCodePage(1254).Upper(Bytes("ışığı", 1254)), Bytes("IŞIĞI", 1254));
 }
 
-TEST_F(InputCodePageTest, AnUnsupportedPageIsRefusedAndChangesNothing) {
-  SetInputCodePage(1257);
-  EXPECT_THROW(SetInputCodePage(1255), std::invalid_argument);
-  EXPECT_EQ(InputCodePage(), 1257);
-}
-
-TEST_F(InputCodePageTest, LowerCyrillicAlwaysUsesWindows1251) {
-  SetInputCodePage(1252);
+TEST(CodePageTest, CyrillicCaseIsAlwaysWindows1251) {
   // In Windows-1252 these bytes would be Latin capitals with accents.
   EXPECT_EQ(LowerCyrillic(Bytes("ЁЖИК-ШТРАУС")), Bytes("ёжик-штраус"));
   EXPECT_EQ(UpperCyrillic(Bytes("ёжик-штраус ля")), Bytes("ЁЖИК-ШТРАУС ЛЯ"));
 }
 
-TEST_F(InputCodePageTest, CompareTextInsensitive) {
-  SetInputCodePage(1251);
+TEST(CodePageTest, CompareTextInsensitive) {
   struct Case {
     std::string a;
     std::string b;

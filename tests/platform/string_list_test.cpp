@@ -200,21 +200,13 @@ TEST(StringListTest, ChangingTheComparisonResortsASortedList) {
   EXPECT_EQ(Contents(list), (Lines{"a", "B", "c"}));
 }
 
-TEST(StringListTest, DefaultComparisonFollowsTheInputCodePage) {
-  testutil::InputCodePageRestorer restorer;
-  // 0xFF/0x9F are ÿ/Ÿ in Windows-1252 but я/џ in Windows-1251.
-  const std::string small = "\xFF";
-  const std::string capital = "\x9F";
-
-  SetInputCodePage(1252);
-  StringList latin = SortedList(Duplicates::Ignore);
-  latin.Add(small);
-  EXPECT_EQ(latin.Add(capital), -1);
-
-  SetInputCodePage(1251);
+TEST(StringListTest, DefaultComparisonIsWindows1251WithoutCase) {
+  // 0xFF/0xDF are я/Я in Windows-1251 (ÿ/ß in Windows-1252, no pair there).
   StringList cyrillic = SortedList(Duplicates::Ignore);
-  cyrillic.Add(small);
-  EXPECT_NE(cyrillic.Add(capital), -1);
+  cyrillic.Add("\xFF");
+  EXPECT_EQ(cyrillic.Add("\xDF"), -1);
+  cyrillic.SetCompare([](std::string_view a, std::string_view b) { return GetCodePage(1252).CompareInsensitive(a, b); });
+  EXPECT_NE(cyrillic.Add("\xDF"), -1);
 }
 
 TEST(StringListTest, SetTextSplitsAtEveryFormOfLineEnd) {

@@ -19,16 +19,4 @@ inline std::string Bytes(std::string_view utf8, int code_page = 1251) {
   return *bytes;
 }
 
-// Restores the input code page that was set when it was created.
-class InputCodePageRestorer {
- public:
-  InputCodePageRestorer() : saved_(InputCodePage()) {}
-  ~InputCodePageRestorer() { SetInputCodePage(saved_); }
-  InputCodePageRestorer(const InputCodePageRestorer&) = delete;
-  InputCodePageRestorer& operator=(const InputCodePageRestorer&) = delete;
-
- private:
-  int saved_;
-};
-
 }  // namespace mq::platform::testutil

@@ -127,11 +127,11 @@ TEST(CommandLineTest, DataThatCannotBeRead) {
   };
   const Case cases[] = {
       {dir.Path().string(),
-       "Morvalquine: Невозможно получить доступ к файлам исключений или слогоделения! Повторите попытку позднее.\n"},
+       dir.File("english.syl") + ": Невозможно получить доступ к файлам исключений или слогоделения! Повторите попытку позднее.\n"},
       {file, "morvalquine-cli: " + file + ": no such directory\n"},
       {dir.File("missing"), "morvalquine-cli: " + dir.File("missing") + ": no such directory\n"},
       {(dir.Path() / "english.lin").string(),
-       "Morvalquine: Не могу найти файл с информацией об алфавите!\n"},
+       (dir.Path() / "english.lin" / "english.alf").string() + ": Не могу найти файл с информацией об алфавите!\n"},
   };
   for (const Case& c : cases) {
     ProcessResult r = Cli({"-l", "english", "--data", c.data, "Tess"});
@@ -175,7 +175,7 @@ TEST(CommandLineTest, DataWithoutPermissions) {
   ProcessResult hidden = cli();
   EXPECT_EQ(hidden.status, 1);
   EXPECT_EQ(hidden.out, "");
-  EXPECT_EQ(hidden.err, "Morvalquine: Не могу найти файл с информацией об алфавите!\n");
+  EXPECT_EQ(hidden.err, (data / "english.alf").string() + ": Не могу найти файл с информацией об алфавите!\n");
 
   // Files that are there and cannot be opened: the syllable file fails the
   // word files (after its retries).
@@ -185,11 +185,11 @@ TEST(CommandLineTest, DataWithoutPermissions) {
   fs::permissions(data / "english.syl", fs::perms::owner_all);
   EXPECT_EQ(locked.status, 1);
   EXPECT_EQ(locked.out, "");
-  EXPECT_EQ(locked.err,
-            "Morvalquine: Невозможно получить доступ к файлам исключений или слогоделения! Повторите попытку позднее.\n");
+  EXPECT_EQ(locked.err, (data / "english.syl").string() +
+                            ": Невозможно получить доступ к файлам исключений или слогоделения! Повторите попытку позднее.\n");
 }
 
-TEST(CommandLineTest, RuleFileThatStopsTheLoad) {
+TEST(CommandLineTest, RuleWithoutInputCostsItsLineAndTheRunFails) {
   testing::TempDir dir;
   for (const char* ext : {".alf", ".syl", ".ex"}) {
     std::filesystem::copy_file(std::string(MQ_TEST_LANGUAGE_DIR) + "/english" + ext, dir.File(std::string("english") + ext));
@@ -197,8 +197,9 @@ TEST(CommandLineTest, RuleFileThatStopsTheLoad) {
   dir.Write("english.lin", "[t]=[\xD2]\r\n[]=[\xD2]\r\n");
   ProcessResult r = Cli({"-l", "english", "--data", dir.Path().string(), "Tess"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "morvalquine-cli: english: Неверный Индекс 0\n");
+  EXPECT_EQ(r.out, "Т___\n");
+  EXPECT_EQ(r.err, dir.File("english.lin") + ":2: Пустая входная часть правила\n"
+                   "morvalquine-cli: english: the language could not be loaded whole\n");
 }
 
 }  // namespace

@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/language_table.h"
+#include "engine/languages/language_catalog.h"
 #include "engine/linear_morvalquine.h"
 #include "platform/code_page.h"
-#include "platform/messages.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/result_lines.h"
 
@@ -50,8 +49,6 @@ class DamagedCacheTest : public ::testing::Test {
   }
 
   testing::TempDir dir;
-  platform::RecordingMessageSink messages;
-  platform::ScopedMessageSink scoped{messages};
 };
 
 // [ ;b]=[#0;В] as the text file gives it, then damaged.
@@ -97,7 +94,7 @@ TEST_F(DamagedCacheTest, RunsThatDoNotMatchTheOutputAreRefused) {
     // The facade goes to the text files without a word.
     LinearMorvalquine engine(dir.Path().string());
     engine.LoadLanguage("english");
-    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(engine.Report().Empty()) << engine.Report().Problems()[0].Text();
     EXPECT_EQ(engine.State(), LoadState::Loaded);
     EXPECT_EQ(Translated(engine, "ab ba\r\n"), (Lines{"ав ва\r\n"}));  // the word start counts as "anything"
   }
@@ -111,15 +108,17 @@ TEST(BuiltCacheTest, EveryCacheTheBuildWritesLoadsWhole) {
     if (entry.path().extension() == ".bin") codes.push_back(entry.path().stem().string());
   }
   ASSERT_NE(std::find(codes.begin(), codes.end(), "deutsch"), codes.end());
+  const LanguageCatalog catalog = LanguageCatalog::Read(MQ_DATA_DIR);
   for (const std::string& code : codes) {
-    const LanguageInfo* language = FindLanguage(code);
+    const LanguageDescription* language = catalog.Find(code);
     ASSERT_NE(language, nullptr) << code;
-    platform::SetInputCodePage(language->codePage);
     LinearMorvalquine engine(MQ_DATA_DIR);
     EXPECT_EQ(engine.LoadCompiledCache(code), 0) << code;
     EXPECT_GT(engine.RuleEngine.Count(), 0u) << code;
+    // The cache carries the alphabet and the names of the rules' files.
+    EXPECT_EQ(engine.InputPage().Name(), language->input->Name()) << code;
+    EXPECT_EQ(engine.RuleEngine.SourceFiles().at(0), code + ".lin") << code;
   }
-  platform::SetInputCodePage(1251);
 }
 
 }  // namespace

@@ -21,15 +21,14 @@
 namespace mq {
 namespace {
 
-using platform::ShownMessage;
 using testing::Lines;
+using testing::Messages;
 
-constexpr const char* kCaption = "Morvalquine";
-const ShownMessage kNoAlphabet{"Не могу найти файл с информацией об алфавите!", kCaption};
-const ShownMessage kWordFiles{
-    "Невозможно получить доступ к файлам исключений или слогоделения! Повторите попытку позднее.", kCaption};
-const ShownMessage kRuleFile{"Невозможно получить доступ к файлам правил передачи! Повторите попытку позднее.",
-                             kCaption};
+const std::string kNoAlphabet = "Не могу найти файл с информацией об алфавите!";
+const std::string kWordFiles =
+    "Невозможно получить доступ к файлам исключений или слогоделения! Повторите попытку позднее.";
+const std::string kRuleFile = "Невозможно получить доступ к файлам правил передачи! Повторите попытку позднее.";
+const std::string kNoLetters = "В файле алфавита нет ни одной буквы";
 
 // Runs `load` and gives up waiting after a minute: a read that blocks (a
 // FIFO without a writer) is then unblocked by opening `fifo` for writing, so
@@ -57,8 +56,6 @@ class HostileFilesTest : public ::testing::Test {
   }
 
   testing::TestLanguage language;
-  platform::RecordingMessageSink messages;
-  platform::ScopedMessageSink scoped{messages};
 };
 
 TEST_F(HostileFilesTest, LanguageCodeThatIsAPathNamesNoLanguage) {
@@ -79,10 +76,9 @@ TEST_F(HostileFilesTest, LanguageCodeThatIsAPathNamesNoLanguage) {
                                        std::string("english\0x", 9), "..\\english"};
   for (const std::string& code : codes) {
     SCOPED_TRACE(code);
-    messages.Clear();
     LinearMorvalquine engine(data);
     engine.LoadLanguage(code);
-    EXPECT_EQ(messages.Messages(), std::vector<ShownMessage>{kNoAlphabet});
+    EXPECT_EQ(Messages(engine.Report()), std::vector<std::string>{kNoAlphabet});
     EXPECT_EQ(engine.State(), LoadState::WithoutLanguage);
     EXPECT_EQ(engine.LanguageCode, "");
     EXPECT_EQ(engine.LoadCompiledCache(code), -1);
@@ -116,7 +112,7 @@ TEST_F(HostileFilesTest, DataDirectoryNothingCanBeReadFrom) {
   engine.LoadLanguage("english");
   // The cache is tried once, the syllable file five times; it fails the
   // word files, and the rule file is not tried.
-  EXPECT_EQ(messages.Messages(), std::vector<ShownMessage>{kWordFiles});
+  EXPECT_EQ(Messages(engine.Report()), std::vector<std::string>{kWordFiles});
   EXPECT_EQ(attempts, 1 + 5);
   EXPECT_EQ(engine.State(), LoadState::PartlyLoaded);
   // Without an alphabet nothing is a letter: the text comes back as typed.
@@ -153,7 +149,7 @@ TEST_F(HostileFilesTest, FileChangedBetweenExistenceTestAndOpen) {
   struct Case {
     const char* ext;
     const char* change;
-    std::vector<ShownMessage> messages;
+    std::vector<std::string> messages;
     LoadState state;
     Lines tess;  // "Tess Kate" afterwards
   };
@@ -167,11 +163,12 @@ TEST_F(HostileFilesTest, FileChangedBetweenExistenceTestAndOpen) {
       {".bin", "a FIFO", {}, LoadState::Loaded, whole},
       {".bin", "emptied", {}, LoadState::Loaded, whole},
       {".bin", "a dangling link", {}, LoadState::Loaded, whole},
-      // An alphabet that cannot be read leaves no letter, silently.
-      {".alf", "removed", {}, LoadState::Loaded, no_letters},
-      {".alf", "a directory", {}, LoadState::Loaded, no_letters},
-      {".alf", "a FIFO", {}, LoadState::Loaded, no_letters},
-      {".alf", "emptied", {}, LoadState::Loaded, no_letters},
+      // An alphabet that cannot be read leaves no letter: told, and the
+      // language is not loaded whole.
+      {".alf", "removed", {kNoLetters}, LoadState::PartlyLoaded, no_letters},
+      {".alf", "a directory", {kNoLetters}, LoadState::PartlyLoaded, no_letters},
+      {".alf", "a FIFO", {kNoLetters}, LoadState::PartlyLoaded, no_letters},
+      {".alf", "emptied", {kNoLetters}, LoadState::PartlyLoaded, no_letters},
       // The optional files, present when looked for, fail the word files.
       {".syl", "removed", {kWordFiles}, LoadState::PartlyLoaded, no_letters},
       {".syl", "a FIFO", {kWordFiles}, LoadState::PartlyLoaded, no_letters},
@@ -206,12 +203,11 @@ TEST_F(HostileFilesTest, FileChangedBetweenExistenceTestAndOpen) {
       }
       return false;
     });
-    messages.Clear();
     LinearMorvalquine engine(fresh.dir.Path().string());
     EXPECT_TRUE(FinishesWithoutHanging([&] { engine.LoadLanguage("english"); }, path));
     platform::SetOpenBlockerForTesting(nullptr);
     EXPECT_TRUE(changed);
-    EXPECT_EQ(messages.Messages(), c.messages);
+    EXPECT_EQ(Messages(engine.Report()), c.messages);
     EXPECT_EQ(engine.State(), c.state);
     EXPECT_EQ(Translated(engine, "Tess Kate\r\n"), c.tess);
   }
@@ -232,7 +228,7 @@ TEST_F(HostileFilesTest, FifoIsNotReadAndDoesNotBlock) {
   ASSERT_EQ(::mkfifo(language.File(".lin").c_str(), 0600), 0);
   LinearMorvalquine engine(language.dir.Path().string());
   EXPECT_TRUE(FinishesWithoutHanging([&] { engine.LoadLanguage("english"); }, language.File(".lin")));
-  EXPECT_EQ(messages.Messages(), std::vector<ShownMessage>{kRuleFile});
+  EXPECT_EQ(Messages(engine.Report()), std::vector<std::string>{kRuleFile});
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "engine/linear_morvalquine.h"
 #include "platform/code_page.h"
-#include "platform/messages.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/result_lines.h"
 
@@ -18,7 +17,6 @@ namespace {
 
 using namespace std::string_literals;
 using testing::Lines;
-using platform::ShownMessage;
 
 // A language of the letters a to z, each standing for itself, with the rule
 // lines given (written in UTF-8 here, stored in Windows-1251).
@@ -29,7 +27,6 @@ class HostileRuleFilesTest : public ::testing::Test {
     for (char c = 'a'; c <= 'z'; ++c) alphabet += std::string(1, c) + "=" + c + "\r\n---\r\n";
     dir.Write("english.alf", alphabet);
     dir.Write("english.lin", ToCp1251(rulesUtf8));
-    messages.Clear();
     engine.LoadLanguage("english");
   }
 
@@ -46,8 +43,6 @@ class HostileRuleFilesTest : public ::testing::Test {
   }
 
   testing::TempDir dir;
-  platform::RecordingMessageSink messages;
-  platform::ScopedMessageSink scoped{messages};
   LinearMorvalquine engine{dir.Path().string()};
 };
 
@@ -74,7 +69,7 @@ TEST_F(HostileRuleFilesTest, RulesThatConsumeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Load(c.rules);
-    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(engine.Report().Empty()) << engine.Report().Problems()[0].Text();
     EXPECT_EQ(engine.State(), LoadState::Loaded);
     EXPECT_EQ(Translated(c.text), c.lines);
   }
@@ -90,40 +85,34 @@ TEST_F(HostileRuleFilesTest, TenThousandRules) {
              static_cast<char>('a' + i % 26) + "]=[Б]\r\n";
   }
   Load(rules);
-  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_TRUE(engine.Report().Empty()) << engine.Report().Problems()[0].Text();
   EXPECT_EQ(engine.RuleEngine.Count(), 10026u);
   // nzz is rule 9463, ova (10010) and zzz (17575) are not in the file.
   EXPECT_EQ(Translated("aaa nzz ova zzz\r\n"), Lines{"б б ааа ааа\r\n"});
 }
 
 TEST_F(HostileRuleFilesTest, EveryTokenMalformed) {
-  const ShownMessage mismatch{"Несовпадение", "Ошибка"};
-  auto bad_side = [](const std::string& input, int rule) {
-    return ShownMessage{"В правиле " + input + " - правило номер " + std::to_string(rule),
-                        "Ошибка при чтении правил транскрипции"};
-  };
-  auto bad_line = [](const std::string& text, int line) {
-    return ShownMessage{text + std::to_string(line), "Ошибка в правиле"};
-  };
-  const std::string no_open = "Отсутствует [, правило ";
-  const std::string no_arrow = "Отсутствует ]=[ или ошибка описания параметров, правило ";
+  // Every problem names the rule file and the line that holds it.
+  const std::string bad_side = "2: Ошибка при чтении правила: после «$» во входной части и после «#» в выходной нужна цифра";
+  const std::string no_open = "2: Отсутствует [ в начале правила";
+  const std::string no_arrow = "2: Отсутствует ]=[ или ошибка описания параметров";
   struct Case {
     std::string line;  // between the rules for a and for b
-    std::vector<ShownMessage> messages;
+    std::vector<std::string> messages;
     Lines lines;       // "ab"
   };
   const Case cases[] = {
-      // A side that fails skips to the next "---": here the end of the file.
-      {"[$x]=[Х]", {bad_side("", 2), mismatch}, {"а_\r\n"}},
-      {"[b;$]=[Х]", {bad_side("b;", 2), mismatch}, {"а_\r\n"}},
-      {"[a]=[#x]", {bad_side("a;", 2), mismatch}, {"а_\r\n"}},
-      {"[a]=[Х;#]", {bad_side("a;", 2), mismatch}, {"а_\r\n"}},
-      {"[a]Х", {bad_line(no_arrow, 1)}, {"аб\r\n"}},
-      {"[a", {bad_line(no_arrow, 1)}, {"аб\r\n"}},
-      {"[a]=", {bad_line(no_arrow, 1)}, {"аб\r\n"}},
-      {"a]=[Х]", {bad_line(no_open, 1)}, {"аб\r\n"}},
-      {"", {bad_line(no_open, 1)}, {"аб\r\n"}},
-      {" [a]=[Х]", {bad_line(no_open, 1)}, {"аб\r\n"}},
+      // A broken line costs that line alone: the rule for b still works.
+      {"[$x]=[Х]", {bad_side}, {"аб\r\n"}},
+      {"[b;$]=[Х]", {bad_side}, {"аб\r\n"}},
+      {"[a]=[#x]", {bad_side}, {"аб\r\n"}},
+      {"[a]=[Х;#]", {bad_side}, {"аб\r\n"}},
+      {"[a]Х", {no_arrow}, {"аб\r\n"}},
+      {"[a", {no_arrow}, {"аб\r\n"}},
+      {"[a]=", {no_arrow}, {"аб\r\n"}},
+      {"a]=[Х]", {no_open}, {"аб\r\n"}},
+      {"", {no_open}, {"аб\r\n"}},
+      {" [a]=[Х]", {no_open}, {"аб\r\n"}},
       // Odd but readable: no message, and the rule means what it says.
       {"[a]=[Х", {}, {"аб\r\n", "хб\r\n"}},
       {"[;;;]=[;]", {}, {"аб\r\n"}},
@@ -137,8 +126,14 @@ TEST_F(HostileRuleFilesTest, EveryTokenMalformed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line.substr(0, 40));
     Load("[a]=[А]\r\n" + c.line + "\r\n[b]=[Б]\r\n");
-    EXPECT_EQ(messages.Messages(), c.messages);
-    EXPECT_EQ(engine.State(), LoadState::Loaded);
+    std::vector<std::string> messages;
+    for (const LoadProblem& problem : engine.Report().Problems()) {
+      EXPECT_EQ(problem.file, dir.File("english.lin"));
+      messages.push_back(std::to_string(problem.line) + ": " + problem.message);
+    }
+    EXPECT_EQ(messages, c.messages);
+    // A language that had to leave a line out is not loaded whole.
+    EXPECT_EQ(engine.State(), c.messages.empty() ? LoadState::Loaded : LoadState::PartlyLoaded);
     EXPECT_EQ(Translated("ab\r\n"), c.lines);
   }
 }
@@ -148,11 +143,13 @@ TEST_F(HostileRuleFilesTest, LineEndsAndBytesNoRuleFileHolds) {
     const char* what;
     std::string rules;
     Lines lines;  // "ab"
+    LoadState state = LoadState::Loaded;
   };
   const Case cases[] = {
       {"lone CR ends a line", "[a]=[А]\r[b]=[Б]\r", {"аб\r\n"}},
       {"lone LF ends a line", "[a]=[А]\n[b]=[Б]", {"аб\r\n"}},
-      {"CR CR LF", "[a]=[А]\r\r\n[b]=[Б]\r\n", {"аб\r\n"}},
+      // The CR ends a line, and the CR LF an empty one: told, and left out.
+      {"CR CR LF", "[a]=[А]\r\r\n[b]=[Б]\r\n", {"аб\r\n"}, LoadState::PartlyLoaded},
       // A NUL is the code 0, which matches any symbol, the word's start and
       // end included, and wins over the single letters as a wildcard does.
       {"NUL as the input", "[a]=[А]\r\n[b]=[Б]\r\n[\0]=[Х]\r\n"s, {"хххх\r\n"}},
@@ -161,24 +158,22 @@ TEST_F(HostileRuleFilesTest, LineEndsAndBytesNoRuleFileHolds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Load(c.rules);
-    EXPECT_EQ(engine.State(), LoadState::Loaded);
+    EXPECT_EQ(engine.State(), c.state);
     EXPECT_EQ(Translated("ab\r\n"), c.lines);
   }
 }
 
-TEST_F(HostileRuleFilesTest, RuleWithoutInputStopsTheLoadWithTheIndexError) {
+// A rule without input could be neither sorted nor matched: its line is
+// left out and told, and every other rule works.
+TEST_F(HostileRuleFilesTest, RuleWithoutInputCostsItsLineAlone) {
   for (const std::string line : {"[]=[Х]", "[$0]=[Х]", "[$1,open=o]=[Х]"}) {
     SCOPED_TRACE(line);
-    try {
-      Load("[a]=[А]\r\n" + line + "\r\n");
-      ADD_FAILURE() << "no error";
-    } catch (const CollectionError& error) {
-      EXPECT_STREQ(error.what(), "Неверный Индекс 0");
-    }
-    // The table is left empty, never half indexed; a good file loads again.
-    EXPECT_EQ(engine.RuleEngine.Count(), 0u);
-    Load("[a]=[А]\r\n");
-    EXPECT_EQ(Translated("ab\r\n"), Lines{"а_\r\n"});
+    Load("[a]=[А]\r\n" + line + "\r\n[b]=[Б]\r\n");
+    ASSERT_EQ(engine.Report().Problems().size(), 1u);
+    EXPECT_EQ(engine.Report().Problems()[0].line, 2);
+    EXPECT_EQ(engine.Report().Problems()[0].message, "Пустая входная часть правила");
+    EXPECT_EQ(engine.RuleEngine.Count(), 2u);
+    EXPECT_EQ(Translated("ab\r\n"), Lines{"аб\r\n"});
   }
 }
 

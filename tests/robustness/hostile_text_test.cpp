@@ -50,7 +50,7 @@ class HostileTextTest : public ::testing::Test {
 
   // Every form of a short text, as the window shows them.
   std::set<std::string> Forms(const std::string& utf8) {
-    UnicodeTranslation translation = TranslateUnicode(engine, utf8, 1252);
+    UnicodeTranslation translation = TranslateUnicode(engine, utf8);
     EXPECT_FALSE(translation.truncated) << utf8;
     return {translation.lines.begin(), translation.lines.end()};
   }
@@ -69,8 +69,6 @@ class HostileTextTest : public ::testing::Test {
   }
 
   testing::TestLanguage language;
-  platform::RecordingMessageSink messages;
-  platform::ScopedMessageSink scoped{messages};
   LinearMorvalquine engine{language.dir.Path().string()};
 };
 
@@ -82,7 +80,7 @@ TEST_F(HostileTextTest, MegabyteOfAmbiguousLinesInTheWindowsPipeline) {
   ASSERT_EQ(forms.size(), 8u);
   const std::string text = Repeated(unit, "\n", kMegabyte);
 
-  UnicodeTranslation translation = TranslateUnicode(engine, text, 1252);
+  UnicodeTranslation translation = TranslateUnicode(engine, text);
   EXPECT_TRUE(translation.truncated);
   EXPECT_GT(translation.lines.size(), 0u);
   ExpectEveryPieceIsAForm(translation, forms, '\n', Count(text, unit, "\n"));
@@ -97,7 +95,7 @@ TEST_F(HostileTextTest, MegabyteWithOneReadingComesBackWhole) {
   ASSERT_EQ(forms, (std::set<std::string>{"Тесс Париж, тесс ПАРИЖ"}));
   const std::string text = Repeated(unit, "\n", kMegabyte);
 
-  UnicodeTranslation translation = TranslateUnicode(engine, text, 1252);
+  UnicodeTranslation translation = TranslateUnicode(engine, text);
   EXPECT_FALSE(translation.truncated);
   ASSERT_EQ(translation.lines.size(), 1u);
   EXPECT_EQ(translation.lines[0], Repeated(*forms.begin(), "\n", translation.lines[0].size()));
@@ -119,7 +117,7 @@ TEST_F(HostileTextTest, TextMadeOnlyOfAmbiguousWords) {
     ASSERT_GE(forms.size(), 2u);
     std::string text = c.word;
     for (std::size_t i = 1; i < c.words; ++i) text += " " + c.word;
-    UnicodeTranslation translation = TranslateUnicode(engine, text, 1252);
+    UnicodeTranslation translation = TranslateUnicode(engine, text);
     EXPECT_TRUE(translation.truncated);
     EXPECT_GT(translation.lines.size(), 1u);
     if (c.word.find(' ') == std::string::npos) {
@@ -139,10 +137,10 @@ TEST_F(HostileTextTest, NulBytesAndLoneCarriageReturnsStayInPlace) {
   EXPECT_EQ(testing::ResultLines(results), (Lines{"Тесс" + nul + "Кейт\rПариж\r\r\n" + nul, "Тесс" + nul + "Кэйт\rПариж\r\r\n" + nul}));
 
   // The window's text: the same characters come back where they were.
-  UnicodeTranslation translation = TranslateUnicode(engine, nul + "Tess\r" + nul + nul + "\rParis" + nul, 1252);
+  UnicodeTranslation translation = TranslateUnicode(engine, nul + "Tess\r" + nul + nul + "\rParis" + nul);
   EXPECT_EQ(translation.lines, (Lines{nul + "Тесс\r" + nul + nul + "\rПариж" + nul}));
-  EXPECT_EQ(TranslateUnicode(engine, std::string(1000, '\0'), 1252).lines, Lines{std::string(1000, '\0')});
-  EXPECT_EQ(TranslateUnicode(engine, std::string(1000, '\r'), 1252).lines, Lines{std::string(1000, '\r')});
+  EXPECT_EQ(TranslateUnicode(engine, std::string(1000, '\0')).lines, Lines{std::string(1000, '\0')});
+  EXPECT_EQ(TranslateUnicode(engine, std::string(1000, '\r')).lines, Lines{std::string(1000, '\r')});
 }
 
 TEST_F(HostileTextTest, WordsOfTenThousandLetters) {
@@ -150,13 +148,13 @@ TEST_F(HostileTextTest, WordsOfTenThousandLetters) {
   for (int i = 0; i < 5000; ++i) tata += "ta";
   std::string expected;
   for (int i = 0; i < 5000; ++i) expected += "та";
-  EXPECT_EQ(TranslateUnicode(engine, tata, 1252).lines, std::vector<std::string>{expected});
+  EXPECT_EQ(TranslateUnicode(engine, tata).lines, std::vector<std::string>{expected});
   tata[0] = 'T';
   expected.replace(0, 2, "Т");
-  EXPECT_EQ(TranslateUnicode(engine, tata + " " + tata, 1252).lines, std::vector<std::string>{expected + " " + expected});
+  EXPECT_EQ(TranslateUnicode(engine, tata + " " + tata).lines, std::vector<std::string>{expected + " " + expected});
 
   // Ten thousand letters of two readings each.
-  UnicodeTranslation ys = TranslateUnicode(engine, std::string(10000, 'y'), 1252);
+  UnicodeTranslation ys = TranslateUnicode(engine, std::string(10000, 'y'));
   EXPECT_TRUE(ys.truncated);
   ASSERT_FALSE(ys.lines.empty());
   for (const std::string& line : ys.lines) {
@@ -174,36 +172,31 @@ TEST_F(HostileTextTest, WordsOfTenThousandLetters) {
 class HostileGermanTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::SetInputCodePage(1252);
     engine.LoadLanguage("deutsch");
     ASSERT_EQ(engine.State(), LoadState::Loaded);
-    ASSERT_TRUE(messages.Messages().empty());
+    ASSERT_TRUE(engine.Report().Empty());
   }
-  void TearDown() override { platform::SetInputCodePage(1251); }
-
-  platform::RecordingMessageSink messages;
-  platform::ScopedMessageSink scoped{messages};
   LinearMorvalquine engine{MQ_DATA_DIR};
 };
 
 TEST_F(HostileGermanTextTest, MegabyteOfNamesAndAWordOfTenThousandLetters) {
   const std::string unit = "Schwarzenegger Straße, Müller Würzburg";
-  UnicodeTranslation one = TranslateUnicode(engine, unit, 1252);
+  UnicodeTranslation one = TranslateUnicode(engine, unit);
   ASSERT_EQ(one.lines.size(), 1u);
   const std::string text = Repeated(unit, "\n", kMegabyte);
-  UnicodeTranslation translation = TranslateUnicode(engine, text, 1252);
+  UnicodeTranslation translation = TranslateUnicode(engine, text);
   EXPECT_FALSE(translation.truncated);
   ASSERT_EQ(translation.lines.size(), 1u);
   EXPECT_EQ(translation.lines[0], Repeated(one.lines[0], "\n", translation.lines[0].size()));
 
   // Goethe has two admissible forms: a megabyte of it is cut and says so.
   const std::set<std::string> forms = [&] {
-    UnicodeTranslation goethe = TranslateUnicode(engine, "Goethe", 1252);
+    UnicodeTranslation goethe = TranslateUnicode(engine, "Goethe");
     return std::set<std::string>(goethe.lines.begin(), goethe.lines.end());
   }();
   ASSERT_EQ(forms.size(), 2u);
   const std::string goethes = Repeated("Goethe", " ", kMegabyte);
-  UnicodeTranslation cut = TranslateUnicode(engine, goethes, 1252);
+  UnicodeTranslation cut = TranslateUnicode(engine, goethes);
   EXPECT_TRUE(cut.truncated);
   ASSERT_FALSE(cut.lines.empty());
   for (const std::string& line : cut.lines) {
@@ -214,7 +207,7 @@ TEST_F(HostileGermanTextTest, MegabyteOfNamesAndAWordOfTenThousandLetters) {
 
   std::string long_word;
   while (long_word.size() < 10000) long_word += "schwarzenegger";
-  UnicodeTranslation word = TranslateUnicode(engine, long_word, 1252);
+  UnicodeTranslation word = TranslateUnicode(engine, long_word);
   ASSERT_EQ(word.lines.size(), 1u);
   EXPECT_FALSE(word.truncated);
   EXPECT_GT(word.lines[0].size(), long_word.size());  // two bytes a Cyrillic letter

@@ -80,7 +80,7 @@ void LoadAndTranslate(const std::string& dataDirectory) {
     platform::StringList results;
     engine.Translate(text, results);
   }
-  TranslateUnicode(engine, "Kate Łódź 東京\nTess", 1252);
+  TranslateUnicode(engine, "Kate Łódź 東京\nTess");
   (void)engine.LoadCompiledCache("english");
   engine.LoadTextFiles("english");
 }
@@ -95,8 +95,6 @@ void AddCache(const testing::TestLanguage& language) {
 class NoWritesTest : public ::testing::Test {
  protected:
   testing::TempDir work;
-  platform::RecordingMessageSink messages;
-  platform::ScopedMessageSink scoped{messages};
 };
 
 TEST_F(NoWritesTest, EngineWritesNothing) {

@@ -46,16 +46,10 @@ TEST_F(RuleTableTest, EqualRulesKeepFileOrder) {
   EXPECT_EQ(rules.Rule(0).sourceLine, 1);
 }
 
-TEST_F(RuleTableTest, EmptyInputRaisesTheIndexErrorAndEmptiesTheTable) {
-  try {
-    Load({"[A]=[a]", "[]=[x]", "[B]=[b]"});
-    FAIL() << "no index error";
-  } catch (const CollectionError& error) {
-    EXPECT_STREQ(error.what(), "Неверный Индекс 0");
-  }
-  EXPECT_EQ(rules.Count(), 0u);
-  // The table is never matched with a half-built index.
-  EXPECT_THAT(Transcribe("< A B >"), ElementsAre("< _ _ >"));
+TEST_F(RuleTableTest, EmptyInputIsLeftOutAndTheTableStillSorts) {
+  ASSERT_TRUE(Load({"[B]=[b]", "[]=[x]", "[A]=[a]"}));
+  EXPECT_THAT(LoadedRules(), ElementsAre("A=a", "B=b"));
+  EXPECT_THAT(Transcribe("< A B >"), ElementsAre("< a b >"));
 }
 
 TEST_F(RuleTableTest, RuleNumberOutsideTheTableRaises) {

@@ -15,7 +15,7 @@
 
 #include "engine/rules/transcriber.h"
 #include "platform/file_read.h"
-#include "platform/messages.h"
+#include "engine/core/load_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace mq::testing {
@@ -100,8 +100,8 @@ inline std::string ParamOf(const Symbol& symbol, std::string_view name) {
   return param == nullptr ? "(none)" : std::string(param->Value());
 }
 
-// A fixture owning a rule engine loaded from rule lines, with every message
-// the loader shows recorded instead of shown.
+// A fixture owning a rule engine loaded from rule lines, with the report of
+// its last load.
 class RuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -110,10 +110,13 @@ class RuleTest : public ::testing::Test {
   void TearDown() override { platform::SetRetrySleeperForTesting(nullptr); }
 
   // Writes the bytes as they are to a rule file and loads it.
-  bool LoadText(std::string_view bytes) { return rules.LoadRuleFile(dir.Write("rules.lin", bytes)); }
+  bool LoadText(std::string_view bytes) {
+    report.Clear();
+    return rules.LoadRuleFile(dir.Write("rules.lin", bytes), &report);
+  }
 
   // One line per rule, each ended by CR LF as in the real files.
-  bool Load(std::initializer_list<std::string_view> lines) {
+  bool Load(const std::vector<std::string_view>& lines) {
     std::string text;
     for (std::string_view line : lines) {
       text += line;
@@ -128,7 +131,12 @@ class RuleTest : public ::testing::Test {
     return texts;
   }
 
-  const std::vector<platform::ShownMessage>& Messages() const { return sink.Messages(); }
+  // The problems of the last load, each as "line: message".
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const LoadProblem& problem : report.Problems()) texts.push_back(std::to_string(problem.line) + ": " + problem.message);
+    return texts;
+  }
 
   TranscribeResult Run(std::string_view notation, TraceSink* trace = nullptr) const {
     std::vector<Symbol> word = Word(notation);
@@ -137,16 +145,8 @@ class RuleTest : public ::testing::Test {
   std::vector<std::string> Transcribe(std::string_view notation) const { return Render(Run(notation)); }
 
   TempDir dir;
-  platform::RecordingMessageSink sink;
-  platform::ScopedMessageSink scoped_sink{sink};
+  LoadReport report;
   TransCriber rules;
 };
 
 }  // namespace mq::testing
-
-namespace mq::platform {
-// Readable failure output for recorded messages.
-inline void PrintTo(const ShownMessage& message, std::ostream* out) {
-  *out << '"' << message.text << "\" / \"" << message.caption << '"';
-}
-}  // namespace mq::platform

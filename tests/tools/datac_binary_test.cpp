@@ -23,6 +23,7 @@ class DatacBinaryTest : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(root.Path() / "data" / "japan");
     std::filesystem::create_directories(root.Path() / "data" / "common");
+    root.Write("data/japan/language.toml", "name = \"Японский\"\ngroup = \"Восточная Азия\"\n[alphabet]\ncode-page = 1252\n");
     root.Write("data/japan/japan.alf", "a=a\n---\nk=k\n---\n");
     root.Write("data/common/kana.lin", "# shared by the romanisations\n[k;a]=[К;А]\n");
     root.Write("secret.lin", "[a]=[А]\n");

@@ -124,10 +124,9 @@ TEST_F(WordsTest, ExceptionKeyIsUpperCasedInTheInputPageAndTranscriptionInWindow
   // Typed in Windows-1252: the key "müller" takes the 1252 capital Ü (0xDC);
   // the transcription "мюллер ля" is Russian whatever the input page, so
   // "я" (0xFF) becomes "Я" (0xDF), not the 1252 capital of ÿ.
-  platform::SetInputCodePage(1252);
+  syllabite.SetInputPage(platform::SharedCodePage(1252));
   ASSERT_TRUE(LoadLanguage("", "m\xFCller;\xEC\xFE\xEB\xEB\xE5\xF0 \xEB\xFF\r\n"));
   EXPECT_EQ(Exceptions(syllabite), "M\xDCLLER>\xCC\xDE\xCB\xCB\xC5\xD0 \xCB\xDF");
-  platform::SetInputCodePage(1251);
 }
 
 TEST_F(WordsTest, MissingSyllableAndExceptionFilesAreFine) {

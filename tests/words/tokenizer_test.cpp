@@ -130,16 +130,15 @@ TEST_F(TokenizerTest, SingleExceptionIsAFramedWordInAnyCase) {
             std::vector<std::string>{"<{Smit}>[ ]<{SMIT}>[ ]<{SMIT}>[,]"});
 }
 
-// Keys are indexed in the case of the input code page they were loaded
-// under; looked up under another, they are compared in that page's case.
-// Windows-1250 has no case for the byte FF (˙), Windows-1252 makes it ÿ,
-// whose capital is 9F (Ÿ).
+// Keys are indexed in the case of the analyser's input page; given another
+// page, they are cased and indexed again in that page's case. Windows-1250
+// has no case for the byte FF (˙), Windows-1252 makes it ÿ, whose capital is
+// 9F (Ÿ).
 TEST_F(TokenizerTest, ExceptionsAreFoundInTheCaseOfThePageInUse) {
-  platform::testutil::InputCodePageRestorer restore;
-  platform::SetInputCodePage(1250);
+  syllabite.SetInputPage(platform::SharedCodePage(1250));
   ASSERT_TRUE(LoadLanguage("", "\xFF;da\r\n", kLetters + "\xFF\x9F"));
   EXPECT_EQ(Alternatives("\xFF"), std::vector<std::string>{"<{Da}>"});  // a capital standing alone
-  platform::SetInputCodePage(1252);
+  syllabite.SetInputPage(platform::SharedCodePage(1252));
   EXPECT_EQ(Alternatives("\xFF \x9F"), std::vector<std::string>{"<{DA}>[ ]<{Da}>"});
 }
 
