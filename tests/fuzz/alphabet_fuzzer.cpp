@@ -33,7 +33,6 @@ void CheckSortedAlphabet(const mq::Alphabet& alphabet) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   mq::fuzz::QuietLoaders();
-  mq::platform::SetInputCodePage(1252);
   const ScratchDir& dir = mq::fuzz::TestLanguageWithout(".alf");
   const std::string path = dir.Write("english.alf", mq::fuzz::AsText(data, size));
 

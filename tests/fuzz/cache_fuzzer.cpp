@@ -29,7 +29,6 @@ std::string TextOfTheAlphabet(const mq::Alphabet& alphabet) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   mq::fuzz::QuietLoaders();
-  mq::platform::SetInputCodePage(1252);
   static mq::fuzz::ScratchDir dir;
   dir.Write("english.bin", mq::fuzz::AsText(data, size));
 

@@ -24,7 +24,7 @@ std::string TextOfTheKeys(const mq::Syllabite& words) {
   for (int i = 0; i < keys; ++i) text += words.ExceptionKeys()[i] + " ";
   if (keys > 0) {
     const std::string& key = words.ExceptionKeys()[keys - 1];
-    text += mq::platform::InputCodePageTable().Lower(key) + ", tess " + key + "\r\n";
+    text += mq::platform::GetCodePage(1252).Lower(key) + ", tess " + key + "\r\n";
   }
   mq::fuzz::LimitReadings(text);
   return text + "\r\n";
@@ -34,7 +34,6 @@ std::string TextOfTheKeys(const mq::Syllabite& words) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   mq::fuzz::QuietLoaders();
-  mq::platform::SetInputCodePage(1252);
   const ScratchDir& dir = mq::fuzz::TestLanguageWithout(".ex");
   dir.Write("english.ex", mq::fuzz::AsText(data, size));
 
@@ -45,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < words.ExceptionKeys().Count(); ++i) {
     const long output = words.ExceptionKeys().Tag(i);
     MQ_FUZZ_CHECK(output >= 0 && output < words.ExceptionOutputs().Count());
-    if (i > 0) MQ_FUZZ_CHECK(mq::platform::CompareTextInsensitive(words.ExceptionKeys()[i - 1], words.ExceptionKeys()[i]) <= 0);
+    if (i > 0) MQ_FUZZ_CHECK(words.InputPage().CompareInsensitive(words.ExceptionKeys()[i - 1], words.ExceptionKeys()[i]) <= 0);
   }
 
   const std::string text = TextOfTheKeys(words);

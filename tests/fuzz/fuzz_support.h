@@ -17,7 +17,6 @@
 
 #include "engine/linear_morvalquine.h"
 #include "platform/file_read.h"
-#include "platform/messages.h"
 
 namespace mq::fuzz {
 
@@ -29,12 +28,6 @@ namespace mq::fuzz {
       std::abort();                                                                \
     }                                                                              \
   } while (false)
-
-class SilentSink : public platform::MessageSink {
- public:
-  void Show(const std::string&, const std::string&) override { ++shown; }
-  long shown = 0;
-};
 
 // A directory of its own under $TMPDIR (scripts/fuzz.sh points it into the
 // build tree), else under /dev/shm, so that the many small writes stay in
@@ -83,17 +76,14 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-// Messages go nowhere and the loaders never pause: every file the targets
-// name exists, and nothing holds it.
-inline SilentSink& QuietLoaders() {
-  static SilentSink sink;
+// The loaders never pause: every file the targets name exists, and nothing
+// holds it.
+inline void QuietLoaders() {
   static bool installed = [] {
-    platform::SetMessageSink(&sink);
     platform::SetRetrySleeperForTesting([](std::chrono::milliseconds) {});
     return true;
   }();
   (void)installed;
-  return sink;
 }
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {

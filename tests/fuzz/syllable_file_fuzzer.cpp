@@ -40,7 +40,6 @@ std::string TextMeetingTheTables(const mq::Syllabite& words) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   mq::fuzz::QuietLoaders();
-  mq::platform::SetInputCodePage(1252);
   const ScratchDir& dir = mq::fuzz::TestLanguageWithout(".syl");
   dir.Write("english.syl", mq::fuzz::AsText(data, size));
 

@@ -17,20 +17,16 @@ namespace {
 mq::LinearMorvalquine& Loaded(const char* dir, const char* code) {
   auto* engine = new mq::LinearMorvalquine(dir);  // lives for the whole run
   engine->LoadLanguage(code);
-  MQ_FUZZ_CHECK(engine->State() == mq::LoadState::Loaded);
+  MQ_FUZZ_CHECK(engine->State() == mq::LoadState::Loaded && engine->Report().Empty());
   return *engine;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  mq::fuzz::SilentSink& messages = mq::fuzz::QuietLoaders();
-  // Both languages are typed in Windows-1252.
-  mq::platform::SetInputCodePage(1252);
+  mq::fuzz::QuietLoaders();
   static mq::LinearMorvalquine& german = Loaded(MQ_DATA_DIR, "deutsch");
   static mq::LinearMorvalquine& test = Loaded(MQ_TEST_LANGUAGE_DIR, "english");
-  static const long messagesAfterLoading = messages.shown;
-  MQ_FUZZ_CHECK(messagesAfterLoading == 0);
   if (size == 0) return 0;
 
   const std::uint8_t choice = data[0];
@@ -49,6 +45,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!text.empty()) MQ_FUZZ_CHECK(results.Count() >= 1);
     MQ_FUZZ_CHECK(results.Count() <= mq::kMaxResultLines);
   }
-  MQ_FUZZ_CHECK(messages.shown == 0);
   return 0;
 }
