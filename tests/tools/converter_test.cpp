@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/datac/engine_check.h"
+
 namespace mq::datac {
 namespace {
 
@@ -75,6 +77,95 @@ TEST(ConverterTest, ErrorsNameFileAndLine) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
+}
+
+// Every line is read back with the engine's own readers: what the engine
+// would refuse, or read otherwise than written, stops the build at its line.
+TEST(ConverterTest, LinesTheEngineWouldRefuseOrMisreadAreRefused) {
+  struct Case {
+    std::string (*convert)(std::string_view, const CodePages&, const std::string&);
+    std::string source;
+    std::string message;
+  };
+  const std::string name24(24, 'n');
+  const std::string value12(12, 'v');
+  Case cases[] = {
+      // Rules: the loader would drop every later rule after a side that
+      // fails to parse.
+      {Rules, "[a]=[А]\n[$x;a]=[А]\n", "x:2: a \"$\" without its digit: a condition is \"$0\" to \"$9\""},
+      {Rules, "[a]=[А]\n[a;$]=[А]\n", "x:2: a \"$\" without its digit: a condition is \"$0\" to \"$9\""},
+      {Rules, "[a]=[А]\n[a;b]=[Б;#]\n", "x:2: a \"#\" without its digit: a back-reference is \"#0\" to \"#9\""},
+      {Rules, "[a]=[А]\n[a;b]=[#x;Б]\n", "x:2: a \"#\" without its digit: a back-reference is \"#0\" to \"#9\""},
+      {Rules, "[a]=[А]\n[]=[А]\n", "x:2: the input side is empty"},
+      {Rules, "[a]=[А]\n[$0,soft=y]=[А]\n", "x:2: the input side has conditions but no symbol to read"},
+      {Rules, "[a]=[А]\n[a\rb]=[А]\n", "x:2: a carriage return inside the input side"},
+      {Rules, "[a]=[А]\n[a]=[А\rБ]\n", "x:2: a carriage return inside the output side"},
+      {Rules, "[a]=[А]\n[$10;a]=[А]\n", "x:2: after \"$1\" comes \"0\": \"$\" takes one digit, and a \";\" or \",\" follows"},
+      {Rules, "[a]=[А]\n[a;b]=[А;#10]\n", "x:2: after \"#1\" comes \"0\": \"#\" takes one digit, and a \";\" or \",\" follows"},
+      {Rules, "[a]=[А]\n[$0x=y;a]=[А]\n", "x:2: after \"$0\" comes \"x\": \"$\" takes one digit, and a \";\" or \",\" follows"},
+      {Rules, "[a]=[А]\n[a]=[39Б]\n", "x:2: after \"39\" comes \"Б\": and a \";\" or \",\" follows"},
+      {Rules, "[a]=[А]\n[a," + name24 + "=y]=[А]\n",
+       "x:2: a parameter is read as \"" + name24.substr(0, 23) +
+           "=y\", not as written: a list opens with \",\", names have at most 23 characters, values at most 11"},
+      {Rules, "[a]=[А]\n[a]=[А,soft=" + value12 + "]\n",
+       "x:2: a parameter is read as \"soft=" + value12.substr(0, 11) +
+           "\", not as written: a list opens with \",\", names have at most 23 characters, values at most 11"},
+      // Alphabets.
+      {ConvertAlphabet, "a=a\n---\nb\n---\n", "x:3: expected \"letter=code\""},
+      {ConvertAlphabet, "a=a\n---\nsch=s\n---\n", "x:3: the letter before \"=\" is one character (or \"#\" and its number)"},
+      {ConvertAlphabet, "a=a\n---\nb=\n---\n", "x:3: no code after \"=\""},
+      {ConvertAlphabet, "a=a\n---\nb=bb\n---\n", "x:3: the code after \"=\" is one character"},
+      {ConvertAlphabet, "a=a\n---\n#300=b\n---\n", "x:3: a letter written as a number is a byte, at most #255"},
+      {ConvertAlphabet, "a=a\n---\n#=b\n---\n", "x:3: a \"#\" opens a byte number: write the letter \"#\" as \"#35\""},
+      {ConvertAlphabet, "a=a\nkind=v\nvowel\n---\n", "x:3: expected a parameter \"name=value\" or \"---\""},
+      {ConvertAlphabet, "a=a\n=v\n---\n", "x:2: a parameter without its name"},
+      {ConvertAlphabet, "a=a\n" + name24 + "=v\n---\n", "x:2: a parameter name has at most 23 characters"},
+      {ConvertAlphabet, "a=a\nkind=" + value12 + "\n---\n", "x:2: a parameter value has at most 11 characters"},
+      {ConvertAlphabet, "a=a\n--\n", "x:2: a line that begins with \"-\" ends the entry: write it \"---\""},
+      {ConvertAlphabet, "a=a\nnote=a---b\n---\n", "x:2: \"---\" inside a line reads as the end of an entry"},
+      {ConvertAlphabet, "a=a\n----\n", "x:2: \"---\" inside a line reads as the end of an entry"},
+      {ConvertAlphabet, "a=a\n---\n---\n", "x:3: an entry without its letter line"},
+      {ConvertAlphabet, "a=a\n---\nb=b\nkind=c\n", "x:3: the entry has no line \"---\" to end it"},
+      {ConvertAlphabet, "a=a\nkind=v\rx\n---\n", "x:2: a carriage return inside the line"},
+      {ConvertAlphabet, "a=a\n---\nb=b\n---\na=e\n---\n", "x:5: the letter \"a\" has an entry already, at line 1"},
+      // Exceptions.
+      {Exceptions, "Paris;Париж\n;Мюллер\n", "x:2: the word before \";\" is empty"},
+      {Exceptions, "Paris;Париж\n \t;Мюллер\n", "x:2: the word before \";\" is empty"},
+      {Exceptions, "Paris;Париж\nTel\rAviv;Тель-Авив\n", "x:2: a carriage return inside the line"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.convert(c.source, kGerman, "x");
+      ADD_FAILURE() << "no error for " << c.source;
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message) << c.source;
+    }
+  }
+}
+
+// The last word on an alphabet is the engine's reader: an entry that it
+// reads otherwise than meant is reported with what it reads.
+TEST(ConverterTest, AlphabetCheckComparesWhatTheEngineReads) {
+  const AlphabetEntry a{'a', 'a', {{"kind", "v"}}};
+  const AlphabetEntry b{'b', 'b', {}};
+  EXPECT_EQ(CheckAlphabet("a=a\r\nkind=v\r\n---\r\nb=b\r\n---\r\n", {a, b}, 1252), std::nullopt);
+
+  std::optional<AlphabetMisreading> wrongCode = CheckAlphabet("a=a\r\nkind=v\r\n---\r\nb=c\r\n---\r\n", {a, b}, 1252);
+  ASSERT_TRUE(wrongCode);
+  EXPECT_EQ(wrongCode->entry, 1u);
+  EXPECT_EQ(wrongCode->what, "the engine reads this entry as letter \"b\", code \"c\"");
+
+  // Every "---" counts an entry, wherever it stands.
+  std::optional<AlphabetMisreading> counted =
+      CheckAlphabet("a=a\r\nkind=v---\r\n---\r\nb=b\r\n---\r\n", {a, b}, 1252);
+  ASSERT_TRUE(counted);
+  EXPECT_EQ(counted->entry, 0u);
+  EXPECT_EQ(counted->what, "the engine reads this entry as letter \"a\", code \"a\", kind=v---");
+
+  std::optional<AlphabetMisreading> extra = CheckAlphabet("a=a\r\nkind=v\r\n---\r\nb=b\r\n---\r\n", {a}, 1252);
+  ASSERT_TRUE(extra);
+  EXPECT_EQ(extra->entry, 0u);
+  EXPECT_EQ(extra->what, "the engine reads 2 entries where 1 are written (it counts every \"---\" as the end of an entry)");
 }
 
 TEST(ConverterTest, SourceLineOfBuiltRule) {

@@ -8,6 +8,10 @@
 // carries the number of its source line (" @N" after the closing bracket),
 // so a trace can lead back to the line that a person wrote.
 //
+// What is built is read back with the engine's own readers: a line that the
+// engine would refuse, or read otherwise than it is written, stops the
+// conversion with its file and line instead of failing at load.
+//
 // Languages that share most of their rules (the romanisations of one
 // language) keep the shared part in one file: a line "@include PATH" in a
 // rule or exceptions source stands for the lines of that file, PATH being
