@@ -79,6 +79,65 @@ TEST(ConverterTest, ErrorsNameFileAndLine) {
   }
 }
 
+// Named symbols become the numbers the engine reads: a separator between
+// words is SYM_PASS (4009754624) plus its byte, a literal character its
+// code in the side's page. Plain numbers stay as written.
+TEST(ConverterTest, NamedSymbolsBecomeTheirNumbers) {
+  struct Case {
+    std::string source;
+    CodePages pages;
+    std::string built;
+  };
+  Case cases[] = {
+      {"[<;a;l;>;{hyphen};<;r]=[А;Р;#3;#4;#5;#6]", kGerman, "[<;a;l;>;4009754669;<;r]=[\xC0;\xD0;#3;#4;#5;#6]"},
+      {"[>;{space};<; ,cap=y]=[#0;#1;#2;#3]", kGerman, "[>;4009754656;<; ,cap=y]=[#0;#1;#2;#3]"},
+      {"[t;>;{sep:.};{sep:'};<]=[Т;#1;#2;#3;#4]", kGerman, "[t;>;4009754670;4009754663;<]=[\xD2;#1;#2;#3;#4]"},
+      {"[{space},x=y;a]=[#0;А]", kGerman, "[4009754656,x=y;a]=[#0;\xC0]"},
+      {"[{char:1};{char:;}]=[{char:'}]", kGerman, "[49;59]=[39]"},
+      {"[{char:]};{char:}}]=[{char:]}]", kGerman, "[93;125]=[93]"},
+      {"[{char:{}]=[{char:{},x=y]", kGerman, "[123]=[123,x=y]"},
+      // The character's byte in the side's own page.
+      {"[{char:é}]=[{char:Ж}]", kGerman, "[233]=[198]"},
+      {"[{sep:ł};<]=[#0;#1]", kPolish, "[4009754873;<]=[#0;#1]"},
+      {"[4009754656;49]=[39]", kGerman, "[4009754656;49]=[39]"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConvertRules(c.source + " comment {x}\n", c.pages, "x.lin"), c.built + " @1\r\n") << c.source;
+  }
+}
+
+TEST(ConverterTest, MalformedNamedSymbolsNameFileAndLine) {
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  const std::string names = "the names are {space}, {hyphen}, {sep:C} and {char:C}";
+  Case cases[] = {
+      {"[{tab}]=[А]", "x:2: unknown name \"{tab}\": " + names},
+      {"[{Space}]=[А]", "x:2: unknown name \"{Space}\": " + names},
+      {"[{space]=[А]", "x:2: a \"{\" without its \"}\": " + names},
+      {"[a]=[{]", "x:2: a \"{\" without its \"}\": " + names},
+      {"[{char:ab}]=[А]", "x:2: \"{char:a\" takes one character and a closing \"}\""},
+      {"[{char:}]=[А]", "x:2: \"{char:}\" takes one character and a closing \"}\""},
+      {"[{sep:}]=[А]", "x:2: \"{sep:}\" takes one character and a closing \"}\""},
+      {"[{char:ж}]=[А]", "x:2: \"ж\" is not in code page 1252"},
+      {"[a]=[{char:é}]", "x:2: \"é\" is not in code page 1251"},
+      {"[a]=[{space}]", "x:2: \"{space}\" is a character between words, which only the input side reads"},
+      {"[a]=[{sep:-}]", "x:2: \"{sep:-}\" is a character between words, which only the input side reads"},
+      {"[a{space}]=[А]", "x:2: \"{space}\" stands for a whole symbol: it opens the side or follows \";\", and \";\" or \",\" follows it"},
+      {"[{char:1}0]=[А]", "x:2: \"{char:1}\" stands for a whole symbol: it opens the side or follows \";\", and \";\" or \",\" follows it"},
+      {"[a]=[А,x={char:1}]", "x:2: \"{char:1}\" stands for a whole symbol: it opens the side or follows \";\", and \";\" or \",\" follows it"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ConvertRules("[a]=[А]\n" + c.line + "\n", kGerman, "x");
+      ADD_FAILURE() << "no error for " << c.line;
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message) << c.line;
+    }
+  }
+}
+
 // Every line is read back with the engine's own readers: what the engine
 // would refuse, or read otherwise than written, stops the build at its line.
 TEST(ConverterTest, LinesTheEngineWouldRefuseOrMisreadAreRefused) {

@@ -11,6 +11,7 @@
 #include "engine/core/symbol.h"
 #include "platform/code_page.h"
 #include "tools/datac/engine_check.h"
+#include "tools/datac/named_symbols.h"
 
 namespace mq::datac {
 namespace {
@@ -96,6 +97,15 @@ std::string Encode(std::string_view utf8, int codePage, const std::string& fileN
     out.push_back(static_cast<char>(*byte));
   }
   return out;
+}
+
+// One side of a rule line in its code page, its named symbols written as
+// the numbers the engine reads.
+std::string EncodeSide(std::string_view utf8, RuleSide which, int codePage, const std::string& fileName, int line) {
+  std::string expanded;
+  std::string problem;
+  if (!ExpandNamedSymbols(utf8, which, codePage, expanded, problem)) Fail(fileName, line, problem);
+  return Encode(expanded, codePage, fileName, line);
 }
 
 bool IsCommentOrBlank(std::string_view line) {
@@ -245,15 +255,16 @@ std::string ConvertRules(std::string_view utf8, const CodePages& pages, const st
     if (IsCommentOrBlank(line.text)) continue;
     std::string_view text = line.text;
     if (text.front() != '[') Fail(where, line.number, "a rule line begins with \"[\"; comments begin with \"#\"");
-    std::size_t inputEnd = text.find(']');
+    std::size_t inputEnd = FindSideEnd(text, 1);
     if (inputEnd == std::string_view::npos || text.substr(inputEnd, 3) != "]=[") {
       Fail(where, line.number, "expected [input]=[output]");
     }
-    std::size_t outputEnd = text.find(']', inputEnd + 3);
+    std::size_t outputEnd = FindSideEnd(text, inputEnd + 3);
     if (outputEnd == std::string_view::npos) Fail(where, line.number, "the output side has no closing \"]\"");
-    const std::string input = Encode(text.substr(1, inputEnd - 1), pages.source, where, line.number);
-    const std::string output =
-        Encode(text.substr(inputEnd + 3, outputEnd - inputEnd - 3), pages.russian, where, line.number);
+    const std::string input = EncodeSide(text.substr(1, inputEnd - 1), RuleSide::kInput, pages.source, where,
+                                         line.number);
+    const std::string output = EncodeSide(text.substr(inputEnd + 3, outputEnd - inputEnd - 3), RuleSide::kOutput,
+                                          pages.russian, where, line.number);
     if (std::optional<std::string> problem = CheckRuleSides(input, output, pages)) Fail(where, line.number, *problem);
     out += '[' + input + "]=[" + output;
     out += "] @" + (line.file.empty() ? "" : line.file + ":") + std::to_string(line.number);
