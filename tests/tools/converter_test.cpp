@@ -22,8 +22,63 @@ TEST(ConverterTest, ExceptionKeyAndTranscriptionTakeTheirOwnCodePages) {
 }
 
 TEST(ConverterTest, AlphabetInTheSourceCodePage) {
-  std::string built = ConvertAlphabet("ß=ß\nstress=n\n---\n#233=é\n---", kGerman, "deutsch.alf");
-  EXPECT_EQ(built, "\xDF=\xDF\r\nstress=n\r\n---\r\n#233=\xE9\r\n---\r\n");
+  std::string built = ConvertAlphabet("ß=ß\nstress=n\n---\n#233=é\n---\nÉ=é\n---", kGerman, "deutsch.alf");
+  EXPECT_EQ(built, "\xDF=\xDF\r\nstress=n\r\n---\r\n#233=\xE9\r\n---\r\n\xC9=\xE9\r\n---\r\n");
+}
+
+// An entry whose other case is in the code page and has no entry of its own
+// stands for both cases: the other case is written beside it, the capital
+// first, with the same code and parameters.
+TEST(ConverterTest, AnEntryStandsForBothCasesOfItsLetter) {
+  struct Case {
+    int page;
+    std::string source;
+    std::string built;
+  };
+  Case cases[] = {
+      {1252, "a=a\nkind=v\nvw=y\n---\n", "A=a\r\nkind=v\r\nvw=y\r\n---\r\na=a\r\nkind=v\r\nvw=y\r\n---\r\n"},
+      {1252, "B=b\ncap=y\n---\n", "B=b\r\ncap=y\r\n---\r\nb=b\r\ncap=y\r\n---\r\n"},
+      // Both cases listed: as written, even where they differ.
+      {1252, "a=a\n---\nA=a\ncap=y\n---\n", "a=a\r\n---\r\nA=a\r\ncap=y\r\n---\r\n"},
+      // No other case in the page: ß, the apostrophe, µ (whose capital is Greek).
+      {1252, "ß=ß\n---\n'='\n---\nµ=µ\n---\n", "\xDF=\xDF\r\n---\r\n'='\r\n---\r\n\xB5=\xB5\r\n---\r\n"},
+      // A letter written as its byte number.
+      {1252, "#233=é\n---\n", "\xC9=\xE9\r\n---\r\n#233=\xE9\r\n---\r\n"},
+      {1252, "ÿ=y\n---\n", "\x9F=y\r\n---\r\n\xFF=y\r\n---\r\n"},
+      // The page's own case pairs: Turkish ı and I, İ and i.
+      {1254, "ı=ı\nfront=n\n---\nİ=i\nfront=y\n---\n",
+       "I=\xFD\r\nfront=n\r\n---\r\n\xFD=\xFD\r\nfront=n\r\n---\r\n"
+       "\xDD=i\r\nfront=y\r\n---\r\ni=i\r\nfront=y\r\n---\r\n"},
+      {1250, "ł=ł\n---\n", "\xA3=\xB3\r\n---\r\n\xB3=\xB3\r\n---\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConvertAlphabet(c.source, {c.page, 1251}, "x.alf"), c.built) << c.source;
+  }
+}
+
+TEST(ConverterTest, TwoEntriesCannotStandForOneLetter) {
+  struct Case {
+    int page;
+    std::string source;
+    std::string message;
+  };
+  Case cases[] = {
+      {1254, "ı=ı\n---\ni=i\n---\nİ=i\n---\n",
+       "x:3: \"i\" and \"ı\" (line 1) would both stand for \"I\": give \"I\" an entry of its own"},
+      {1253, "σ=σ\n---\nς=σ\n---\n",
+       "x:3: \"ς\" and \"σ\" (line 1) would both stand for \"Σ\": give \"Σ\" an entry of its own"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ConvertAlphabet(c.source, {c.page, 1251}, "x");
+      ADD_FAILURE() << "no error for " << c.source;
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  // With the capital listed, each small letter keeps to itself.
+  EXPECT_EQ(ConvertAlphabet("ı=ı\n---\ni=i\n---\nİ=i\n---\nI=ı\n---\n", {1254, 1251}, "x"),
+            "\xFD=\xFD\r\n---\r\ni=i\r\n---\r\n\xDD=i\r\n---\r\nI=\xFD\r\n---\r\n");
 }
 
 TEST(ConverterTest, SyllableTablesAreOrderedAndWordEndsReversed) {

@@ -221,25 +221,69 @@ std::vector<SourceEntry> ReadAlphabetSource(std::string_view utf8, const CodePag
 
 std::string ConvertAlphabet(std::string_view utf8, const CodePages& pages, const std::string& fileName) {
   std::vector<SourceEntry> entries = ReadAlphabetSource(utf8, pages, fileName);
+  auto shown = [&pages](unsigned char letter) {
+    return "\"" + platform::ToUtf8(std::string(1, static_cast<char>(letter)), pages.source) + "\"";
+  };
   // The reader finds one entry of a letter; which one, the sort decides.
   std::array<int, 256> lineOfLetter{};
   for (const SourceEntry& entry : entries) {
     int& first = lineOfLetter[entry.meant.letter];
     if (first != 0) {
       Fail(fileName, entry.line,
-           "the letter \"" + platform::ToUtf8(std::string(1, static_cast<char>(entry.meant.letter)), pages.source) +
-               "\" has an entry already, at line " + std::to_string(first));
+           "the letter " + shown(entry.meant.letter) + " has an entry already, at line " + std::to_string(first));
     }
     first = entry.line;
   }
+
+  // An entry stands for both cases of its letter when the other case is in
+  // the code page and has no entry of its own. Two entries cannot stand for
+  // one letter (Turkish i and ı both have the capital I).
+  const platform::CodePage& page = platform::GetCodePage(pages.source);
+  std::vector<std::optional<unsigned char>> otherCase(entries.size());
+  std::array<std::size_t, 256> claimedBy;
+  claimedBy.fill(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const unsigned char letter = entries[i].meant.letter;
+    const unsigned char other = page.Upper(letter) != letter ? page.Upper(letter) : page.Lower(letter);
+    if (other == letter || lineOfLetter[other] != 0) continue;
+    if (claimedBy[other] != entries.size()) {
+      const SourceEntry& first = entries[claimedBy[other]];
+      Fail(fileName, entries[i].line,
+           shown(letter) + " and " + shown(first.meant.letter) + " (line " + std::to_string(first.line) +
+               ") would both stand for " + shown(other) + ": give " + shown(other) + " an entry of its own");
+    }
+    claimedBy[other] = i;
+    otherCase[i] = other;
+  }
+
+  // The entries in the order written; an entry that stands for both cases
+  // is written twice, the capital first.
   std::string out;
   std::vector<AlphabetEntry> meant;
-  for (const SourceEntry& entry : entries) {
-    for (const std::string& line : entry.lines) out += line + std::string(kLineEnd);
-    meant.push_back(entry.meant);
+  std::vector<int> lineOfEntry;
+  auto write = [&](const SourceEntry& entry, std::optional<unsigned char> letter) {
+    AlphabetEntry written = entry.meant;
+    if (letter) {
+      written.letter = *letter;
+      out += static_cast<char>(*letter);
+      out += '=';
+      out += static_cast<char>(written.code);
+      out += kLineEnd;
+      for (std::size_t k = 1; k < entry.lines.size(); ++k) out += entry.lines[k] + std::string(kLineEnd);
+    } else {
+      for (const std::string& line : entry.lines) out += line + std::string(kLineEnd);
+    }
+    meant.push_back(std::move(written));
+    lineOfEntry.push_back(entry.line);
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const bool small = otherCase[i] && page.Upper(entries[i].meant.letter) == *otherCase[i];
+    if (small) write(entries[i], otherCase[i]);
+    write(entries[i], std::nullopt);
+    if (otherCase[i] && !small) write(entries[i], otherCase[i]);
   }
   if (std::optional<AlphabetMisreading> misread = CheckAlphabet(out, meant, pages.source)) {
-    Fail(fileName, misread->entry < entries.size() ? entries[misread->entry].line : 1, misread->what);
+    Fail(fileName, misread->entry < lineOfEntry.size() ? lineOfEntry[misread->entry] : 1, misread->what);
   }
   return out;
 }

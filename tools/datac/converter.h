@@ -12,6 +12,12 @@
 // engine would refuse, or read otherwise than it is written, stops the
 // conversion with its file and line instead of failing at load.
 //
+// An alphabet entry stands for both cases of its letter when the other case
+// is in the input code page and has no entry of its own: the converter
+// writes the other case's entry beside it (the capital first) with the same
+// code and parameters. Where both cases are listed, each entry is written as
+// it is.
+//
 // Languages that share most of their rules (the romanisations of one
 // language) keep the shared part in one file: a line "@include PATH" in a
 // rule or exceptions source stands for the lines of that file, PATH being
