@@ -49,6 +49,29 @@ TEST_F(DatacBinaryTest, RefusesIncludesFromOutsideTheDataRoot) {
   EXPECT_FALSE(std::filesystem::exists(root.File("out/japan.lin")));
 }
 
+TEST_F(DatacBinaryTest, ABrokenLineStopsTheBuildAtItsFileAndLine) {
+  struct Case {
+    std::string file;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"data/japan/japan.lin", "[a]=[А]\n[$x;a]=[А]\n", "data/japan/japan.lin:2: a \"$\" without its digit"},
+      {"data/common/kana.lin", "[k;a]=[К;#]\n", "common/kana.lin:1: a \"#\" without its digit"},
+      {"data/japan/japan.alf", "a=a\n---\nka=k\n---\n", "data/japan/japan.alf:3: the letter before \"=\""},
+  };
+  for (const Case& c : cases) {
+    SetUp();  // every case starts from the sound tree
+    root.Write("data/japan/japan.lin", "[a]=[А]\n@include ../common/kana.lin\n");
+    root.Write(c.file, c.text);
+    std::filesystem::remove_all(root.File("out"));
+    testing::ProcessResult r = Convert();
+    EXPECT_EQ(r.status, 1) << c.file;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(root.File("out/japan.lin"))) << c.file;
+  }
+}
+
 TEST_F(DatacBinaryTest, AMissingRuleFileStopsTheBuild) {
   testing::ProcessResult r = Convert();
   EXPECT_EQ(r.status, 1);

@@ -8,6 +8,16 @@
 // carries the number of its source line (" @N" after the closing bracket),
 // so a trace can lead back to the line that a person wrote.
 //
+// What is built is read back with the engine's own readers: a line that the
+// engine would refuse, or read otherwise than it is written, stops the
+// conversion with its file and line instead of failing at load.
+//
+// An alphabet entry stands for both cases of its letter when the other case
+// is in the input code page and has no entry of its own: the converter
+// writes the other case's entry beside it (the capital first) with the same
+// code and parameters. Where both cases are listed, each entry is written as
+// it is.
+//
 // Languages that share most of their rules (the romanisations of one
 // language) keep the shared part in one file: a line "@include PATH" in a
 // rule or exceptions source stands for the lines of that file, PATH being
@@ -67,5 +77,12 @@ struct SourcePlace {
   bool operator==(const SourcePlace&) const = default;
 };
 std::optional<SourcePlace> SourceLineOfBuiltRule(std::string_view builtLine);
+
+// The page the language's own text is written in: its table, or its
+// Windows page.
+inline const platform::CodePage& SourcePage(const CodePages& pages) {
+  return pages.sourceTable != nullptr ? *pages.sourceTable : platform::GetCodePage(pages.source);
+}
+inline const platform::CodePage& RussianPage(const CodePages& pages) { return platform::GetCodePage(pages.russian); }
 
 }  // namespace mq::datac
