@@ -14,9 +14,14 @@ namespace {
 // A word is compared with its upper-cased form byte by byte; a letter
 // without case counts as capital. A capital letter standing alone is an
 // initial or a name, not an abbreviation: its transcription is written
-// with a capital only (J. → Дж., not ДЖ.).
-std::uint32_t CaseOf(std::string_view word, std::string_view upper) {
-  if (word == upper) return word.size() == 1 ? CaseCapitalized : CaseUpper;
+// with a capital only (J. → Дж., not ДЖ.). A word of letters that have no
+// case at all (Georgian, Thai) is written as Russian writes names, with a
+// capital.
+std::uint32_t CaseOf(std::string_view word, std::string_view upper, const platform::CodePage& page) {
+  if (word == upper) {
+    if (word.size() == 1 || page.Lower(word) == word) return CaseCapitalized;
+    return CaseUpper;
+  }
   if (word[0] == upper[0]) return CaseCapitalized;
   return CaseLower;
 }
@@ -124,7 +129,7 @@ void Syllabite::TokenizeInto(std::string_view text, std::vector<std::vector<Symb
     const std::string_view word = text.substr(word_begin, separator_begin - word_begin);
     const std::string_view upper_word = std::string_view(upper).substr(word_begin, word.size());
     const std::string_view separator = text.substr(separator_begin, cursor - separator_begin);
-    const std::uint32_t flag = CaseOf(word, upper_word);
+    const std::uint32_t flag = CaseOf(word, upper_word, *input_page_);
     if (caseFlags != nullptr) caseFlags->Add(flag);
 
     int index = 0;
