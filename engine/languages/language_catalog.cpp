@@ -74,27 +74,41 @@ LanguageCatalog LanguageCatalog::Read(const std::string& directory, LoadReport* 
     }
   }
 
-  std::map<std::string, std::string> owner;  // code or alias, lower case -> code
+  std::vector<LanguageDescription> read;
   for (const auto& [code, path] : found) {
-    std::optional<LanguageDescription> language = ReadLanguageDescription(path, code, problems);
-    if (!language) continue;
-    bool clash = false;
-    for (const std::string& name : [&] {
-           std::vector<std::string> names{language->code};
-           names.insert(names.end(), language->aliases.begin(), language->aliases.end());
-           return names;
-         }()) {
-      const auto taken = owner.find(Lower(name));
-      if (taken != owner.end() && taken->second != code) {
-        problems.Add(path, 0, "имя «" + name + "» уже занято языком «" + taken->second + "»");
-        clash = true;
-      }
+    if (std::optional<LanguageDescription> language = ReadLanguageDescription(path, code, problems)) {
+      read.push_back(std::move(*language));
     }
-    if (clash) continue;
-    owner.emplace(Lower(language->code), code);
-    for (const std::string& alias : language->aliases) owner.emplace(Lower(alias), code);
-    catalog.languages_.push_back(std::move(*language));
   }
+  // A folder's name is its code and cannot clash. An alias that is another
+  // language's code, or that an earlier language (by code) has, is dropped
+  // and told: a copied description offers the copy under its code at once.
+  std::map<std::string, std::string> owner;  // code or alias, lower case -> code
+  for (const LanguageDescription& language : read) owner.emplace(Lower(language.code), language.code);
+  for (LanguageDescription& language : read) {
+    std::vector<std::string> kept;
+    for (const std::string& alias : language.aliases) {
+      const auto [taken, added] = owner.emplace(Lower(alias), language.code);
+      if (!added && taken->second != language.code) {
+        problems.Add(language.file, 0, "другое имя «" + alias + "» уже занято языком «" + taken->second + "»; оно пропущено");
+        continue;
+      }
+      kept.push_back(alias);
+    }
+    language.aliases = std::move(kept);
+  }
+  // One button per place of the panel: a place taken already is left to
+  // the language that has it, and the other one is offered beside the panel.
+  std::map<std::pair<int, int>, std::string> places;
+  for (LanguageDescription& language : read) {
+    if (!language.panel) continue;
+    const auto [taken, added] = places.emplace(std::make_pair(language.panel->column, language.panel->row), language.code);
+    if (!added) {
+      problems.Add(language.file, 0, "место на панели занято языком «" + taken->second + "»; язык предложен в общем списке");
+      language.panel.reset();
+    }
+  }
+  catalog.languages_ = std::move(read);
 
   std::stable_sort(catalog.languages_.begin(), catalog.languages_.end(),
                    [](const LanguageDescription& a, const LanguageDescription& b) {
