@@ -151,9 +151,14 @@ bool TransCriber::LoadRuleFile(const std::string& path) {
   if (!platform::FileExists(path)) return false;
   std::optional<std::string> file = platform::ReadWholeFile(path);
   if (!file) return false;
-  rules_ = RuleFileReader(*file).ReadAll();
-  SortRules();
+  LoadRuleText(*file);
   return true;
+}
+
+void TransCriber::LoadRuleText(std::string_view text) {
+  Clear();
+  rules_ = RuleFileReader(text).ReadAll();
+  SortRules();
 }
 
 }  // namespace mq

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -67,6 +68,9 @@ class TransCriber {
   // or cannot be opened or read; true otherwise, whatever its lines caused
   // to be shown. The table is emptied before the file is looked at.
   bool LoadRuleFile(const std::string& path);
+  // Reads the bytes of a rule file as LoadRuleFile does once it has them:
+  // the same lines, the same messages, the same order.
+  void LoadRuleText(std::string_view text);
 
   // Reads the "tran" section of a cache image at the cursor. 0 on success,
   // the cursor behind the section. 1 on failure, the cursor unmoved: a wrong
