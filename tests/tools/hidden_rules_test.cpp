@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/rules/transcriber.h"
+#include "tests/support/run_process.h"
+#include "tests/support/temp_dir.h"
 #include "tools/datac/converter.h"
 
 namespace mq::datac {
@@ -134,6 +137,20 @@ TEST(HiddenRulesTest, PlacesNameTheIncludedFileAndTheLine) {
 
 TEST(HiddenRulesTest, ARuleFileTheEngineCannotSortGivesNoWarnings) {
   EXPECT_TRUE(FindHiddenRules("[]=[A] @1\r\n[o]=[O] @2\r\n[o; ]=[P;#1] @3\r\n", "t.lin").empty());
+}
+
+TEST(HiddenRulesTest, TheConverterWarnsAndBuildsTheLanguage) {
+  testing::TempDir root;
+  std::filesystem::create_directories(root.Path() / "data" / "japan");
+  root.Write("data/japan/japan.alf", "o=o\n---\n");
+  root.Write("data/japan/japan.lin", "# o\n[o]=[О]\n[ ;o]=[#0;О]\n");
+  testing::ProcessResult r =
+      testing::RunProcess(MQ_DATAC_PATH, {"japan", root.File("data/japan"), root.File("out")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("japan.lin:2: warning: this rule never applies: hidden by the rule at "), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("japan.lin:3 ("), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(root.File("out/japan.lin")));
 }
 
 }  // namespace
