@@ -196,10 +196,16 @@ bool TransCriber::LoadRuleFile(const std::string& path, LoadReport* report) {
   // The rules of the file itself are named by its name; included ones by
   // the names their tags give.
   const std::size_t slash = path.find_last_of('/');
-  sourceFiles_.assign(1, slash == std::string::npos ? path : path.substr(slash + 1));
-  rules_ = RuleFileReader(*file, path, sourceFiles_, report).ReadAll();
-  SortRules();
+  LoadRuleText(*file, slash == std::string::npos ? path : path.substr(slash + 1), path, report);
   return true;
+}
+
+void TransCriber::LoadRuleText(std::string_view text, const std::string& name, const std::string& path,
+                               LoadReport* report) {
+  Clear();
+  sourceFiles_.assign(1, name);
+  rules_ = RuleFileReader(text, path, sourceFiles_, report).ReadAll();
+  SortRules();
 }
 
 }  // namespace mq

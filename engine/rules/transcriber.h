@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -70,6 +71,11 @@ class TransCriber {
   // Every line that cannot be read is left out and added to `report`, when
   // given, with its line; the lines after it are read as usual.
   bool LoadRuleFile(const std::string& path, LoadReport* report = nullptr);
+  // Reads the bytes of a rule file as LoadRuleFile does once it has them:
+  // the same lines, the same problems, the same order. `name` names the
+  // rules' own source file, `path` the file in the problems.
+  void LoadRuleText(std::string_view text, const std::string& name = "rules.lin", const std::string& path = "rules.lin",
+                    LoadReport* report = nullptr);
 
   // Reads the "tran" section of a cache image at the cursor. 0 on success,
   // the cursor behind the section. 1 on failure, the cursor unmoved: a wrong

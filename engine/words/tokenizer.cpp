@@ -19,7 +19,7 @@ namespace {
 // capital.
 std::uint32_t CaseOf(std::string_view word, std::string_view upper, const platform::CodePage& page) {
   if (word == upper) {
-    if (word.size() == 1 || page.Lower(word) == word) return CaseCapitalized;
+    if (word.size() == 1 || (!word.empty() && page.Lower(word) == word)) return CaseCapitalized;
     return CaseUpper;
   }
   if (word[0] == upper[0]) return CaseCapitalized;

@@ -23,6 +23,7 @@
 #include "engine/languages/language_description.h"
 #include "platform/code_page.h"
 #include "tools/datac/converter.h"
+#include "tools/datac/hidden_rules.h"
 
 namespace {
 
@@ -158,6 +159,13 @@ int main(int argc, char** argv) {
     } catch (const mq::datac::ConversionError& e) {
       std::cerr << e.what() << "\n";
       return 1;
+    }
+    // A rule that can never apply is worth a warning, not a failed build.
+    if (std::string_view(file.extension) == ".lin") {
+      for (const mq::datac::HiddenRule& hidden :
+           mq::datac::FindHiddenRules(built, std::filesystem::absolute(source).string())) {
+        std::cerr << mq::datac::HiddenRuleWarning(hidden) << "\n";
+      }
     }
     if (!WriteFile(outDir / (code + file.extension), built)) return 1;
   }
