@@ -1,6 +1,6 @@
 #include "ui/keyboard_layout.h"
 
-#include "engine/language_table.h"
+#include "engine/languages/language_catalog.h"
 
 // Xlib defines macros (Bool, Status, None, ...) that clash with other
 // headers; it comes last and only here.
@@ -51,16 +51,18 @@ class XlibConnection final : public XkbConnection {
 }  // namespace
 
 KeyboardLayouts::~KeyboardLayouts() = default;
+void KeyboardLayouts::SetLayoutNames(LayoutNames) {}
 XkbConnection::~XkbConnection() = default;
 
 KeyboardLayoutHandle NoKeyboardLayouts::LoadKeyboardLayout(const std::string&, unsigned) { return 0; }
 KeyboardLayoutHandle NoKeyboardLayouts::ActivateKeyboardLayout(KeyboardLayoutHandle, unsigned) { return 0; }
 
-std::string XkbLayoutName(std::string_view identifier) {
-  for (const LanguageInfo& language : Languages()) {
-    if (LayoutIdentifier(language.localeId) == identifier) return language.xkbLayout;
+LayoutNames LayoutNamesOf(const std::vector<LanguageDescription>& languages) {
+  LayoutNames names;
+  for (const LanguageDescription& language : languages) {
+    if (!language.xkbLayout.empty()) names.emplace(LayoutIdentifier(language.localeId), language.xkbLayout);
   }
-  return {};
+  return names;
 }
 
 std::vector<std::string> ConfiguredLayouts(std::string_view rulesNames) {
@@ -97,15 +99,18 @@ std::unique_ptr<XkbConnection> OpenXkbConnection(const std::string& displayName)
   return std::make_unique<XlibConnection>(display);
 }
 
-XkbKeyboardLayouts::XkbKeyboardLayouts(std::unique_ptr<XkbConnection> connection)
-    : connection_(std::move(connection)) {}
+XkbKeyboardLayouts::XkbKeyboardLayouts(std::unique_ptr<XkbConnection> connection, LayoutNames names)
+    : connection_(std::move(connection)), names_(std::move(names)) {}
 
 XkbKeyboardLayouts::~XkbKeyboardLayouts() = default;
 
+void XkbKeyboardLayouts::SetLayoutNames(LayoutNames names) { names_ = std::move(names); }
+
 KeyboardLayoutHandle XkbKeyboardLayouts::LoadKeyboardLayout(const std::string& identifier, unsigned flags) {
   if (!connection_) return 0;
-  const std::string wanted = XkbLayoutName(identifier);
-  if (wanted.empty()) return 0;
+  const auto name = names_.find(identifier);
+  if (name == names_.end()) return 0;
+  const std::string& wanted = name->second;
   const std::optional<std::string> rulesNames = connection_->RulesNames();
   if (!rulesNames) return 0;
   const std::vector<std::string> layouts = ConfiguredLayouts(*rulesNames);

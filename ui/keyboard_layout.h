@@ -9,11 +9,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/languages/language_description.h"
 
 namespace mq::ui {
 
@@ -25,9 +28,20 @@ inline constexpr unsigned KLF_ACTIVATE = 0x01;
 inline constexpr unsigned KLF_REORDER = 0x08;
 inline constexpr unsigned KLF_REPLACELANG = 0x10;
 
+// The XKB layout name ("fr") of each keyboard-layout identifier
+// ("0000040C").
+using LayoutNames = std::map<std::string, std::string>;
+
+// The layout names the languages' descriptions give. Where two languages
+// share an identifier, the first one's name stands.
+LayoutNames LayoutNamesOf(const std::vector<LanguageDescription>& languages);
+
 class KeyboardLayouts {
  public:
   virtual ~KeyboardLayouts();
+  // What each identifier stands for, from the languages on offer; the window
+  // passes it once it has read them. A service that needs no names ignores it.
+  virtual void SetLayoutNames(LayoutNames names);
   // The layout with this identifier, made active at once when the flags hold
   // KLF_ACTIVATE; 0 when the system has no such layout.
   virtual KeyboardLayoutHandle LoadKeyboardLayout(const std::string& identifier, unsigned flags) = 0;
@@ -42,10 +56,6 @@ class NoKeyboardLayouts final : public KeyboardLayouts {
   KeyboardLayoutHandle LoadKeyboardLayout(const std::string& identifier, unsigned flags) override;
   KeyboardLayoutHandle ActivateKeyboardLayout(KeyboardLayoutHandle layout, unsigned flags) override;
 };
-
-// The XKB layout name ("fr") of a layout identifier ("0000040C"), taken from
-// the language table; empty when no language has that identifier.
-std::string XkbLayoutName(std::string_view identifier);
 
 // The layout names of the configured groups, in group order, from the value
 // of the root window's _XKB_RULES_NAMES property: rules, model, layouts,
@@ -67,16 +77,19 @@ std::unique_ptr<XkbConnection> OpenXkbConnection(const std::string& displayName 
 
 class XkbKeyboardLayouts final : public KeyboardLayouts {
  public:
-  explicit XkbKeyboardLayouts(std::unique_ptr<XkbConnection> connection);
+  explicit XkbKeyboardLayouts(std::unique_ptr<XkbConnection> connection, LayoutNames names = {});
   ~XkbKeyboardLayouts() override;
 
-  // The handle is the group number plus 1. The configuration is read anew
-  // on every load, so groups the user adds later are found too.
+  void SetLayoutNames(LayoutNames names) override;
+  // The handle is the group number plus 1; 0 for an identifier without a
+  // layout name. The configuration is read anew on every load, so groups the
+  // user adds later are found too.
   KeyboardLayoutHandle LoadKeyboardLayout(const std::string& identifier, unsigned flags) override;
   KeyboardLayoutHandle ActivateKeyboardLayout(KeyboardLayoutHandle layout, unsigned flags) override;
 
  private:
   std::unique_ptr<XkbConnection> connection_;
+  LayoutNames names_;
 };
 
 // The service for the windowing system Qt runs on ("xcb", "wayland",

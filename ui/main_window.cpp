@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -18,18 +19,27 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <algorithm>
 #include <exception>
+#include <set>
+#include <utility>
 
-#include "platform/code_page.h"
 #include "ui/highlight.h"
 #include "ui/input_text.h"
+#include "ui/language_chooser.h"
 #include "ui/widgets.h"
 
 namespace mq::ui {
 namespace {
 
-constexpr int kClientWidth = 530;
+// The original window's part (fields, picture, panel), then the chooser of
+// every language to its right: 798 by 589 fits a 1366 by 768 screen with
+// its title bar and a panel of the desktop.
+constexpr int kPanelWidth = 530;
+constexpr int kChooserLeft = 536;
+constexpr int kChooserWidth = 256;
+constexpr int kClientWidth = kChooserLeft + kChooserWidth + 6;
 constexpr int kClientHeight = 589;
 // 14544111 as 0x00BBGGRR: red 239, green 236, blue 221.
 const QColor kFormColour(239, 236, 221);
@@ -118,6 +128,8 @@ QLabel* MakeLabel(const QString& caption, int left, int top, QWidget* parent) {
   return label;
 }
 
+QString Quoted(const std::string& text) { return QStringLiteral("«%1»").arg(QString::fromStdString(text)); }
+
 QColor ColourOf(std::uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
 }
@@ -126,6 +138,8 @@ QColor ColourOf(std::uint32_t bgr) {
 
 TForm1::TForm1(std::string dataDirectory, KeyboardLayouts& keyboardLayouts, QWidget* parent)
     : QWidget(parent), dataDirectory_(std::move(dataDirectory)), keyboardLayouts_(keyboardLayouts) {
+  Catalog = LanguageCatalog::Read(dataDirectory_, &catalogReport_);
+  keyboardLayouts_.SetLayoutNames(LayoutNamesOf(Catalog.Languages()));
   BuildControls();
   FormCreate();
 }
@@ -218,27 +232,23 @@ void TForm1::BuildControls() {
 
   GroupBox1 = new PanelGroup(QStringLiteral("Транскрибировать с языка"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(0, 304, 532, 289);
+  GroupBox1->setGeometry(0, 304, kPanelWidth + 2, 289);
+  BuildPanel();
 
-  auto* panel = new QButtonGroup(this);
-  panel->setExclusive(true);
-  for (const LanguageInfo& language : Languages()) {
-    auto* button = new LanguageButton(QString::fromUtf8(language.caption),
-                                      languagePictures_[static_cast<std::size_t>(language.column - 1)].get(), GroupBox1);
-    // The button bears the name of its handler without "Click".
-    QString name = QString::fromUtf8(language.buttonName);
-    name.chop(5);
-    button->setObjectName(name);
-    button->setFont(LanguageButtonFont());
-    button->setGeometry(kButtonColumns[language.column - 1], kButtonTop + (language.row - 1) * kButtonHeight,
-                        kButtonWidth, kButtonHeight);
-    panel->addButton(button);
-    const LanguageInfo* entry = &language;
-    connect(button, &QAbstractButton::clicked, this, [this, entry] { LanguageButtonClick(*entry); });
-    SpeedButtons.push_back(button);
+  GroupBox2 = new PanelGroup(QStringLiteral("Все языки"), this);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  GroupBox2->setGeometry(kChooserLeft, 0, kChooserWidth, kClientHeight - 4);
+  Chooser = new LanguageChooser(Catalog.Languages(), GroupBox2);
+  Chooser->setObjectName(QStringLiteral("Chooser"));
+  Chooser->List->setFont(LanguageButtonFont());
+  {
+    const int captionHeight = QFontMetrics(GroupBox2->font()).height();
+    Chooser->setGeometry(8, captionHeight + 4, kChooserWidth - 16, GroupBox2->height() - captionHeight - 12);
   }
+  Chooser->OnChoose = [this](const LanguageDescription& language) { LanguageButtonClick(language); };
 
-  // Tab order: Button1, Memo1, Button4, the language panel, Memo2, CheckBox1.
+  // Tab order: Button1, Memo1, Button4, the language panel, the chooser's
+  // find field and list, Memo2, CheckBox1.
   QWidget::setTabOrder(Button1, Memo1);
   QWidget::setTabOrder(Memo1, Button4);
   QWidget* previous = Button4;
@@ -246,7 +256,9 @@ void TForm1::BuildControls() {
     QWidget::setTabOrder(previous, button);
     previous = button;
   }
-  QWidget::setTabOrder(previous, Memo2);
+  QWidget::setTabOrder(previous, Chooser->Find);
+  QWidget::setTabOrder(Chooser->Find, Chooser->List);
+  QWidget::setTabOrder(Chooser->List, Memo2);
   QWidget::setTabOrder(Memo2, CheckBox1);
   Button1->setFocus();
 
@@ -256,27 +268,65 @@ void TForm1::BuildControls() {
   }
 }
 
-void TForm1::FormCreate() {
-  Engine.reset();
-  // The English button's own handler, run before the layout table exists:
-  // no layout is touched, whatever the check box says.
-  const LanguageInfo* english = FindLanguage(kDefaultLanguage);
-  for (LanguageButton* button : SpeedButtons) {
-    if (button->text() == QString::fromUtf8(english->caption)) button->setChecked(true);
+void TForm1::BuildPanel() {
+  panel_ = new QButtonGroup(this);
+  panel_->setExclusive(true);
+  // A place is one button: a second language claiming it is offered in the
+  // chooser only.
+  std::set<std::pair<int, int>> taken;
+  for (const LanguageDescription& language : Catalog.Languages()) {
+    if (!language.panel) continue;
+    const PanelPlace& place = *language.panel;
+    if (place.column < 1 || place.column > 3 || place.row < 1 || place.row > 12) continue;
+    if (!taken.emplace(place.column, place.row).second) continue;
+    auto* button = new LanguageButton(QString::fromStdString(language.name),
+                                      languagePictures_[static_cast<std::size_t>(place.column - 1)].get(), GroupBox1);
+    // The button bears the name of its handler without "Click".
+    QString name = QString::fromStdString(place.button);
+    if (name.endsWith(QStringLiteral("Click"))) name.chop(5);
+    button->setObjectName(name);
+    button->setProperty("language", QString::fromStdString(language.code));
+    button->setFont(LanguageButtonFont());
+    button->setGeometry(kButtonColumns[place.column - 1], kButtonTop + (place.row - 1) * kButtonHeight, kButtonWidth,
+                        kButtonHeight);
+    panel_->addButton(button);
+    const LanguageDescription* entry = &language;
+    connect(button, &QAbstractButton::clicked, this, [this, entry] { LanguageButtonClick(*entry); });
+    SpeedButtons.push_back(button);
   }
-  LanguageButtonClick(*english);
-  for (const LanguageInfo& language : Languages()) {
-    LayoutTable.emplace(language.localeId, LayoutIdentifier(language.localeId));
-  }
-  CurrentLayout = LayoutTable.at(english->localeId);
 }
 
-void TForm1::LanguageButtonClick(const LanguageInfo& language) {
+LanguageButton* TForm1::PanelButton(const std::string& code) const {
+  const QString wanted = QString::fromStdString(code);
+  for (LanguageButton* button : SpeedButtons) {
+    if (button->property("language").toString() == wanted) return button;
+  }
+  return nullptr;
+}
+
+void TForm1::FormCreate() {
+  Engine.reset();
+  ShowCatalogProblems(this, dataDirectory_.empty() ? std::string(".") : dataDirectory_, Catalog.Empty(),
+                      catalogReport_);
+  // English, or the first language when the data offer no English. Its
+  // handler runs before the layout table exists: no layout is touched,
+  // whatever the check box says.
+  const LanguageDescription* first = Catalog.Find(kDefaultLanguage);
+  if (first == nullptr && !Catalog.Empty()) first = &Catalog.Languages().front();
+  if (first != nullptr) {
+    LanguageButtonClick(*first);
+  } else {
+    ShowChoice();
+  }
+  for (const LanguageDescription& language : Catalog.Languages()) {
+    LayoutTable.emplace(language.localeId, LayoutIdentifier(language.localeId));
+  }
+  if (first != nullptr) CurrentLayout = LayoutTable.at(first->localeId);
+}
+
+void TForm1::LanguageButtonClick(const LanguageDescription& language) {
   ChosenLanguage = language.code;
-  chosenLanguage_ = &language;
-  // Every language's input is read in its own code page; the engine's case
-  // mapping of the input follows it.
-  platform::SetInputCodePage(language.codePage);
+  chosenLanguage_ = language;
   const auto layout = LayoutTable.find(language.localeId);
   CurrentLayout = layout == LayoutTable.end() ? std::string() : layout->second;
   try {
@@ -284,19 +334,55 @@ void TForm1::LanguageButtonClick(const LanguageInfo& language) {
   } catch (const std::exception& error) {
     // The load ended with an exception: the new engine stays, the keyboard
     // layout is not switched.
+    ShowChoice();
     ShowException(this, error);
   }
+  ShowChoice();
 }
 
 void TForm1::ApplyLanguage() {
   Engine.reset();
   Engine = std::make_unique<LinearMorvalquine>(dataDirectory_);
-  Engine->LoadLanguage(ChosenLanguage);
+  const LoadReport report = Engine->LoadLanguage(*chosenLanguage_);
   if (!CheckBox1->isChecked()) {
     const KeyboardLayoutHandle layout =
         keyboardLayouts_.LoadKeyboardLayout(CurrentLayout, KLF_ACTIVATE | KLF_REPLACELANG);
     keyboardLayouts_.ActivateKeyboardLayout(layout, KLF_REORDER);
   }
+  // The window shows the outcome before the dialog tells the details.
+  ShowChoice();
+  ShowLoadProblems(this, *chosenLanguage_, Engine->State(), report);
+}
+
+bool TForm1::LanguageUsable() const {
+  return chosenLanguage_ && Engine && !Engine->LanguageCode.empty() &&
+         (Engine->State() == LoadState::Loaded || Engine->State() == LoadState::PartlyLoaded);
+}
+
+void TForm1::ShowChoice() {
+  // The panel: the chosen language's button down, or none for a language
+  // without one.
+  if (LanguageButton* button = chosenLanguage_ ? PanelButton(chosenLanguage_->code) : nullptr) {
+    button->setChecked(true);
+  } else if (QAbstractButton* down = panel_->checkedButton()) {
+    panel_->setExclusive(false);
+    down->setChecked(false);
+    panel_->setExclusive(true);
+  }
+  Chooser->ShowChosen(chosenLanguage_ ? chosenLanguage_->code : std::string());
+
+  QString title = QStringLiteral("Morvalquine");
+  if (!chosenLanguage_) {
+    title += QStringLiteral(" (нет языков)");
+  } else {
+    title += QStringLiteral(" — ") + QString::fromStdString(chosenLanguage_->name);
+    if (!LanguageUsable()) {
+      title += QStringLiteral(" (не загружен)");
+    } else if (Engine->State() == LoadState::PartlyLoaded) {
+      title += QStringLiteral(" (загружен не полностью)");
+    }
+  }
+  setWindowTitle(title);
 }
 
 void TForm1::Label3Click() { CheckBox1->setChecked(!CheckBox1->isChecked()); }
@@ -308,12 +394,23 @@ void TForm1::Button4Click() {
 
 UnicodeTranslation TForm1::TranslateText(const std::string& linesText) {
   if (!Engine) return {};
-  return TranslateUnicode(*Engine, linesText, chosenLanguage_->codePage);
+  return TranslateUnicode(*Engine, linesText);
 }
 
 void TForm1::Button1Click() {
   try {
     Memo1->clear();
+    // A language that did not load translates nothing; the result field
+    // says why rather than stay empty.
+    if (!LanguageUsable()) {
+      ListNote(chosenLanguage_
+                   ? QStringLiteral("Язык %1 не загружен, переводить с него нельзя. Исправьте его файлы "
+                                    "(ошибки перечислены при выборе языка) и выберите язык снова.")
+                         .arg(Quoted(chosenLanguage_->name))
+                   : QStringLiteral("Языков нет: в каталоге данных %1 нет ни одного описания языка.")
+                         .arg(Quoted(dataDirectory_.empty() ? std::string(".") : dataDirectory_)));
+      return;
+    }
     std::u32string field = FieldText(Memo2);
     if (RemovePastedStyleNames(field)) SetFieldText(Memo2, field);
 
@@ -375,14 +472,21 @@ void TForm1::ListResults(const UnicodeTranslation& translation) {
   }
   if (written < listing.size()) cursor.insertText(listing.mid(written), plain);
 
-  if (translation.truncated) {
-    QTextCharFormat note;
-    note.setForeground(QColor(96, 96, 96));
-    note.setFontItalic(true);
-    // The number listed: a long text is cut well below kMaxResultLines.
-    cursor.insertText(QStringLiteral("Показаны не все варианты: их больше %1.").arg(translation.lines.size()), note);
-  }
   cursor.endEditBlock();
+  if (translation.truncated) {
+    // The number listed: a long text is cut well below kMaxResultLines.
+    ListNote(QStringLiteral("Показаны не все варианты: их больше %1.").arg(translation.lines.size()));
+  }
+  Memo1->moveCursor(QTextCursor::Start);
+}
+
+void TForm1::ListNote(const QString& note) {
+  QTextCharFormat format;
+  format.setForeground(QColor(96, 96, 96));
+  format.setFontItalic(true);
+  QTextCursor cursor(Memo1->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(note, format);
   Memo1->moveCursor(QTextCursor::Start);
 }
 

@@ -29,15 +29,20 @@ TEST(ConfiguredLayoutsTest, MalformedOrEmptyValuesGiveNoLayouts) {
   EXPECT_TRUE(ConfiguredLayouts("evdev\0pc105\0\0\0\0"s).empty());
 }
 
-TEST(XkbLayoutNameTest, FollowsTheLanguageTable) {
-  EXPECT_EQ(XkbLayoutName("00000409"), "us");
-  EXPECT_EQ(XkbLayoutName("0000040C"), "fr");
-  EXPECT_EQ(XkbLayoutName("00000426"), "lv");
-  EXPECT_EQ(XkbLayoutName("00000427"), "lt");
-  EXPECT_EQ(XkbLayoutName("00000424"), "si");
-  EXPECT_EQ(XkbLayoutName("00000814"), "no");
-  EXPECT_EQ(XkbLayoutName("00000419"), "");  // Russian: no language of the table
-  EXPECT_EQ(XkbLayoutName(""), "");
+LanguageDescription Language(const char* code, unsigned localeId, const char* xkbLayout) {
+  LanguageDescription language;
+  language.code = code;
+  language.localeId = localeId;
+  language.xkbLayout = xkbLayout;
+  return language;
+}
+
+TEST(LayoutNamesTest, NameEveryIdentifierOfTheLanguagesTheFirstLanguageWinning) {
+  const LayoutNames names = LayoutNamesOf({Language("english", 1033, "us"), Language("francais", 1036, "fr"),
+                                           Language("norsk", 2068, "no"), Language("arabik", 1033, "ara"),
+                                           Language("klingon", 1033, "")});
+  EXPECT_EQ(names, (LayoutNames{{"00000409", "us"}, {"0000040C", "fr"}, {"00000814", "no"}}));
+  EXPECT_TRUE(LayoutNamesOf({}).empty());
 }
 
 // Plays the X server: a fixed configuration, and a record of the locks.
@@ -53,10 +58,12 @@ class FakeConnection final : public XkbConnection {
   std::vector<int>& locks_;
 };
 
+const LayoutNames kNames = {{"00000409", "us"}, {"00000407", "de"}, {"0000040C", "fr"}, {"00000426", "lv"}};
+
 class XkbKeyboardLayoutsTest : public ::testing::Test {
  protected:
   XkbKeyboardLayouts Layouts(std::optional<std::string> rulesNames) {
-    return XkbKeyboardLayouts(std::make_unique<FakeConnection>(std::move(rulesNames), locks));
+    return XkbKeyboardLayouts(std::make_unique<FakeConnection>(std::move(rulesNames), locks), kNames);
   }
   std::vector<int> locks;
 };
@@ -82,6 +89,14 @@ TEST_F(XkbKeyboardLayoutsTest, ALayoutTheUserHasNotConfiguredChangesNothing) {
   EXPECT_EQ(handle, 0u);
   EXPECT_EQ(layouts.ActivateKeyboardLayout(handle, KLF_REORDER), 0u);
   EXPECT_TRUE(locks.empty());
+}
+
+TEST_F(XkbKeyboardLayoutsTest, WithoutNamesFromTheLanguagesNoLayoutIsFound) {
+  XkbKeyboardLayouts layouts(std::make_unique<FakeConnection>("evdev\0pc105\0us,de\0\0\0"s, locks));
+  EXPECT_EQ(layouts.LoadKeyboardLayout("00000407", KLF_ACTIVATE), 0u);
+  layouts.SetLayoutNames({{"00000407", "de"}});
+  EXPECT_EQ(layouts.LoadKeyboardLayout("00000407", KLF_ACTIVATE), 2u);
+  EXPECT_EQ(locks, (std::vector<int>{1}));
 }
 
 TEST_F(XkbKeyboardLayoutsTest, UnknownIdentifiersUnreadableConfigurationAndFifthGroupsChangeNothing) {
@@ -155,7 +170,7 @@ TEST(XkbOnARealServerTest, LocksAConfiguredGroupAndLeavesTheConfigurationAlone) 
   // The server's own keyboard: one group, "us".
   ASSERT_EQ(ConfiguredLayouts(*before), (std::vector<std::string>{"us"}));
 
-  XkbKeyboardLayouts layouts(std::move(connection));
+  XkbKeyboardLayouts layouts(std::move(connection), kNames);
   const KeyboardLayoutHandle us = layouts.LoadKeyboardLayout("00000409", KLF_ACTIVATE | KLF_REPLACELANG);
   EXPECT_EQ(us, 1u);
   EXPECT_EQ(layouts.ActivateKeyboardLayout(us, KLF_REORDER), us);

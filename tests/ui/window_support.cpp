@@ -8,7 +8,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/languages/language_catalog.h"
 #include "platform/code_page.h"
+#include "ui/message_boxes.h"
 
 namespace mq::testing {
 
@@ -38,6 +40,12 @@ ModalBoxCloser::ModalBoxCloser() {
 void ModalBoxCloser::CloseOpenBox() {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr) return;
+  if (auto* dialog = dynamic_cast<ui::ProblemsDialog*>(modal)) {
+    boxes_.push_back({dialog->windowTitle(), dialog->Heading(), QMessageBox::NoIcon, {}, dialog->isModal(),
+                      dialog->parentWidget() != nullptr, true, dialog->Lines()});
+    dialog->accept();
+    return;
+  }
   auto* box = qobject_cast<QMessageBox*>(modal);
   if (box == nullptr) {
     // Not a message box: nothing the window should open. Close it so the
@@ -46,11 +54,25 @@ void ModalBoxCloser::CloseOpenBox() {
     return;
   }
   boxes_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal(),
-                    box->parentWidget() != nullptr});
+                    box->parentWidget() != nullptr, false, {}});
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
     ok->click();
   } else {
     box->reject();
+  }
+}
+
+std::vector<LanguageDescription> ShippedLanguages() {
+  LoadReport report;
+  const LanguageCatalog catalog = LanguageCatalog::Read(MQ_SOURCE_DATA_DIR, &report);
+  if (!report.Empty()) throw std::runtime_error("shipped descriptions: " + report.Problems()[0].Text());
+  return catalog.Languages();
+}
+
+void CopyDescriptions(const std::filesystem::path& dir) {
+  for (const LanguageDescription& language : ShippedLanguages()) {
+    std::filesystem::copy_file(language.file, dir / (language.code + ".toml"),
+                               std::filesystem::copy_options::overwrite_existing);
   }
 }
 
@@ -62,9 +84,20 @@ void CopyTestLanguage(const std::filesystem::path& dir) {
     std::filesystem::copy_file(entry.path(), dir / entry.path().filename(),
                                std::filesystem::copy_options::overwrite_existing);
   }
+  std::filesystem::copy_file(std::filesystem::path(MQ_SOURCE_DATA_DIR) / "english" / "language.toml",
+                             dir / "english.toml", std::filesystem::copy_options::overwrite_existing);
 }
 
 namespace {
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
 
 std::string Encode(const std::string& utf8, int codePage) {
   std::optional<std::string> bytes = platform::FromUtf8(utf8, codePage);
@@ -79,8 +112,29 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
 
 }  // namespace
 
+void WriteDescription(const std::filesystem::path& dir, const std::string& code, int codePage,
+                      const Description& description) {
+  std::string text = "name = " + Quoted(description.name) + "\n";
+  text += "group = " + Quoted(description.group) + "\n";
+  text += "aliases = [";
+  for (std::size_t i = 0; i < description.aliases.size(); ++i) {
+    text += (i > 0 ? ", " : "") + Quoted(description.aliases[i]);
+  }
+  text += "]\n";
+  text += "keyboard = { layout = " + Quoted(description.layout) + ", locale = " + std::to_string(description.locale) +
+          " }\n";
+  if (description.panel) {
+    text += "panel = { column = " + std::to_string(description.panel->column) +
+            ", row = " + std::to_string(description.panel->row) + ", button = " + Quoted(description.panel->button) +
+            " }\n";
+  }
+  text += "\n[alphabet]\ncode-page = " + std::to_string(codePage) + "\n";
+  WriteBytes(dir / (code + ".toml"), text);
+}
+
 void WriteLanguage(const std::filesystem::path& dir, const std::string& code, int codePage,
-                   const std::vector<std::pair<std::string, std::string>>& letters) {
+                   const std::vector<std::pair<std::string, std::string>>& letters,
+                   const std::optional<Description>& description) {
   const platform::CodePage& page = platform::GetCodePage(codePage);
   std::string alphabet;
   std::string rules;
@@ -99,6 +153,18 @@ void WriteLanguage(const std::filesystem::path& dir, const std::string& code, in
   }
   WriteBytes(dir / (code + ".alf"), alphabet);
   WriteBytes(dir / (code + ".lin"), rules);
+
+  if (description) {
+    WriteDescription(dir, code, codePage, *description);
+    return;
+  }
+  for (const LanguageDescription& shipped : ShippedLanguages()) {
+    if (shipped.code != code) continue;
+    WriteDescription(dir, code, codePage,
+                     {shipped.name, shipped.group, shipped.aliases, shipped.panel, shipped.xkbLayout, shipped.localeId});
+    return;
+  }
+  throw std::invalid_argument("no shipped language " + code + ": give its description");
 }
 
 void PrintTo(const ColouredRun& run, std::ostream* out) {
