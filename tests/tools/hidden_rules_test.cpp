@@ -147,6 +147,7 @@ TEST(HiddenRulesTest, ALineTheEngineLeavesOutHidesNothing) {
 TEST(HiddenRulesTest, TheConverterWarnsAndBuildsTheLanguage) {
   testing::TempDir root;
   std::filesystem::create_directories(root.Path() / "data" / "japan");
+  root.Write("data/japan/language.toml", "name = \"Японский\"\ngroup = \"Восточная Азия\"\n[alphabet]\ncode-page = 1252\n");
   root.Write("data/japan/japan.alf", "o=o\n---\n");
   root.Write("data/japan/japan.lin", "# o\n[o]=[О]\n[ ;o]=[#0;О]\n");
   testing::ProcessResult r =
