@@ -10,7 +10,8 @@ namespace mq::bench {
 
 std::vector<std::string> BuiltLanguages() {
   std::vector<std::string> codes;
-  for (const LanguageDescription& language : LanguageCatalog::Read(MQ_DATA_DIR).Languages()) {
+  const LanguageCatalog catalog = LanguageCatalog::Read(MQ_DATA_DIR);
+  for (const LanguageDescription& language : catalog.Languages()) {
     codes.push_back(language.code);
   }
   return codes;

@@ -12,18 +12,7 @@
 namespace mq::platform {
 namespace {
 
-std::string Utf8Text(const std::u32string& characters) {
-  std::string out;
-  for (char32_t c : characters) {
-    char buffer[U8_MAX_LENGTH];
-    int32_t length = 0;
-    U8_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(c));
-    out.append(buffer, static_cast<size_t>(length));
-  }
-  return out;
-}
-
-std::string Shown(const std::u32string& characters) { return "\"" + Utf8Text(characters) + "\""; }
+std::string Shown(const std::u32string& characters) { return "\"" + ToUtf8(characters) + "\""; }
 
 // The bytes a table may give to its letters: from 128 up, those the base
 // page leaves undefined (all of them without a base).
@@ -97,7 +86,7 @@ std::shared_ptr<const CodePage> CodePage::FromTable(const CharacterTable& table)
     }
     const unsigned char byte = free[nextFree++];
     page->to_unicode_[byte] = spelling[0];
-    page->utf8_[byte] = Utf8Text(spelling);
+    page->utf8_[byte] = ToUtf8(spelling);
     page->AddSpelling(spelling, byte, line);
     return byte;
   };

@@ -41,16 +41,6 @@ char32_t DecodeByte(UConverter* converter, int number, unsigned char byte) {
   return out[0];
 }
 
-std::string Utf8(std::u32string_view characters) {
-  std::string out;
-  for (char32_t c : characters) {
-    char buffer[U8_MAX_LENGTH];
-    int32_t length = 0;
-    U8_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(c));
-    out.append(buffer, static_cast<size_t>(length));
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -91,7 +81,7 @@ void CodePage::IndexCharacters() {
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t character = to_unicode_[byte];
     if (character == kUndefinedCharacter) continue;
-    if (utf8_[byte].empty()) utf8_[byte] = Utf8(std::u32string(1, character));
+    if (utf8_[byte].empty()) utf8_[byte] = ToUtf8(std::u32string_view(&character, 1));
     from_unicode_.emplace_back(character, static_cast<unsigned char>(byte));
   }
   // Stable, so that if two bytes ever shared a character the lower byte wins.
@@ -167,6 +157,32 @@ std::shared_ptr<const CodePage> SharedCodePage(int number) {
   return std::shared_ptr<const CodePage>(std::shared_ptr<const CodePage>(), &GetCodePage(number));
 }
 
+std::string ToUtf8(std::u32string_view characters) {
+  std::string out;
+  for (char32_t c : characters) {
+    char buffer[U8_MAX_LENGTH];
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(c));
+    out.append(buffer, static_cast<size_t>(length));
+  }
+  return out;
+}
+
+std::optional<std::u32string> ToCharacters(std::string_view utf8) {
+  std::u32string characters;
+  characters.reserve(utf8.size());
+  const auto* data = reinterpret_cast<const uint8_t*>(utf8.data());
+  const auto size = static_cast<int32_t>(utf8.size());
+  int32_t offset = 0;
+  while (offset < size) {
+    UChar32 character;
+    U8_NEXT(data, offset, size, character);
+    if (character < 0) return std::nullopt;
+    characters.push_back(static_cast<char32_t>(character));
+  }
+  return characters;
+}
+
 std::string ToUtf8(std::string_view bytes, int code_page) { return ToUtf8(bytes, GetCodePage(code_page)); }
 
 std::string ToUtf8(std::string_view bytes, const CodePage& page) {
@@ -188,17 +204,9 @@ std::optional<std::string> FromUtf8(std::string_view utf8, int code_page) {
 }
 
 std::optional<std::string> FromUtf8(std::string_view utf8, const CodePage& page) {
-  std::u32string characters;
-  characters.reserve(utf8.size());
-  const auto* data = reinterpret_cast<const uint8_t*>(utf8.data());
-  const auto size = static_cast<int32_t>(utf8.size());
-  int32_t offset = 0;
-  while (offset < size) {
-    UChar32 character;
-    U8_NEXT(data, offset, size, character);
-    if (character < 0) return std::nullopt;
-    characters.push_back(static_cast<char32_t>(character));
-  }
+  const std::optional<std::u32string> decoded = ToCharacters(utf8);
+  if (!decoded) return std::nullopt;
+  const std::u32string& characters = *decoded;
   std::string bytes;
   bytes.reserve(characters.size());
   for (std::size_t i = 0; i < characters.size();) {

@@ -138,6 +138,11 @@ const CodePage& GetCodePage(int number);
 // The same page, shared with whoever holds a language's own page.
 std::shared_ptr<const CodePage> SharedCodePage(int number);
 
+// Characters written in UTF-8.
+std::string ToUtf8(std::u32string_view characters);
+// The characters of UTF-8 text; nothing when it is malformed.
+std::optional<std::u32string> ToCharacters(std::string_view utf8);
+
 // Undefined bytes become U+FFFD.
 std::string ToUtf8(std::string_view bytes, int code_page);
 std::string ToUtf8(std::string_view bytes, const CodePage& page);

@@ -2,7 +2,6 @@
 
 #define TOML_EXCEPTIONS 0
 #include <toml++/toml.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -17,19 +16,7 @@ constexpr std::size_t kMaxCodeLength = 32;
 
 int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
-std::u32string Characters(std::string_view utf8) {
-  std::u32string out;
-  const auto* data = reinterpret_cast<const std::uint8_t*>(utf8.data());
-  const auto size = static_cast<std::int32_t>(utf8.size());
-  std::int32_t offset = 0;
-  while (offset < size) {
-    UChar32 c;
-    U8_NEXT(data, offset, size, c);
-    if (c < 0) return {};
-    out.push_back(static_cast<char32_t>(c));
-  }
-  return out;
-}
+std::u32string Characters(std::string_view utf8) { return platform::ToCharacters(utf8).value_or(std::u32string()); }
 
 // Reads one description, noting every problem; the caller keeps the result
 // only when there was none.

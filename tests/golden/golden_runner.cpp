@@ -86,7 +86,7 @@ struct Tally {
   std::size_t variants = 0;
 };
 
-Tally Run(mq::LinearMorvalquine& engine, const mq::LanguageDescription& language, const std::string& path,
+Tally Run(mq::LinearMorvalquine& engine, const std::string& path,
           const std::vector<GoldenName>& names, bool reportFailures, std::vector<std::string>& nowPassing) {
   Tally tally;
   for (const GoldenName& entry : names) {
@@ -163,13 +163,13 @@ int main(int argc, char** argv) {
               << (sameFromCache ? "" : ": NOT ALL") << "\n";
   }
   std::vector<std::string> nowPassing;
-  Tally main = Run(engine, *language, lists[0], golden, true, nowPassing);
+  Tally main = Run(engine, lists[0], golden, true, nowPassing);
   std::cout.precision(2);
   std::cout << std::fixed << code << ": " << main.passed << " of " << main.total << " names right, "
             << (main.total ? static_cast<double>(main.variants) / main.total : 0.0) << " variants per name\n";
 
   if (lists.size() == 2) {
-    Tally later = Run(engine, *language, lists[1], pending, false, nowPassing);
+    Tally later = Run(engine, lists[1], pending, false, nowPassing);
     std::cout << code << ": pending: " << later.passed << " of " << later.total << " now right\n";
     for (const std::string& name : nowPassing) std::cout << "    now right, move to the main list: " << name << "\n";
   }

@@ -128,13 +128,15 @@ TEST_F(RuleFileTest, EmptyInputSideIsRejectedAlone) {
 // it was written on; the rule keeps them, and a broken line's message names
 // them beside the built file's own line.
 TEST_F(RuleFileTest, SourceTagsNameTheLineAPersonWrote) {
-  ASSERT_TRUE(Load({"[A]=[a] @206", "[B]=[b] @common/shared.lin:12", "[C]=[c] a comment", "[$x;D]=[d] @40"}));
-  ASSERT_EQ(rules.Count(), 3u);
+  ASSERT_TRUE(Load({"[A]=[a] @206", "[B]=[b] @common/shared.lin:12", "[C]=[c] a comment", "[$x;D]=[d] @40",
+                    "[E]=[e] @x", "[F]=[f] @"}));
+  ASSERT_EQ(rules.Count(), 5u);
   std::vector<std::string> places;
   for (std::uint32_t i = 0; i < rules.Count(); ++i) {
     places.push_back(rules.SourceFile(rules.Rule(i)) + ":" + std::to_string(rules.Rule(i).sourceLine));
   }
-  EXPECT_THAT(places, ElementsAre("rules.lin:206", "common/shared.lin:12", "rules.lin:3"));
+  // A comment that is no tag leaves the built file's own line.
+  EXPECT_THAT(places, ElementsAre("rules.lin:206", "common/shared.lin:12", "rules.lin:3", "rules.lin:5", "rules.lin:6"));
   EXPECT_THAT(Messages(), ElementsAre(BadSide(4) + " (исходная строка rules.lin:40)"));
   EXPECT_EQ(report.Problems()[0].file, dir.File("rules.lin"));
 }

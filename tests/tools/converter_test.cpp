@@ -282,15 +282,6 @@ TEST(ConverterTest, AlphabetCheckComparesWhatTheEngineReads) {
   EXPECT_EQ(extra->what, "the engine reads 2 entries where 1 are written (it counts every \"---\" as the end of an entry)");
 }
 
-TEST(ConverterTest, SourceLineOfBuiltRule) {
-  using Place = std::optional<SourcePlace>;
-  EXPECT_EQ(SourceLineOfBuiltRule("[a]=[b] @17\r\n"), (Place{{"", 17}}));
-  EXPECT_EQ(SourceLineOfBuiltRule("[a]=[b] @17"), (Place{{"", 17}}));
-  EXPECT_EQ(SourceLineOfBuiltRule("[a]=[b] @common/japanese.lin:4"), (Place{{"common/japanese.lin", 4}}));
-  EXPECT_EQ(SourceLineOfBuiltRule("[a]=[b]"), std::nullopt);
-  EXPECT_EQ(SourceLineOfBuiltRule("[a]=[b] @x"), std::nullopt);
-  EXPECT_EQ(SourceLineOfBuiltRule("[a]=[b] @"), std::nullopt);
-}
 
 TEST(ConverterTest, IncludedLinesCarryTheirOwnFileAndLine) {
   IncludeReader reader = [](const std::string& path, const std::string& from) -> std::optional<IncludedFile> {

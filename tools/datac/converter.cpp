@@ -37,7 +37,7 @@ std::vector<SourceLine> SplitLines(std::string_view text) {
     std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back({++number, line});
+    lines.push_back({++number, line, {}});
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
@@ -399,23 +399,5 @@ std::string ConvertExceptions(std::string_view utf8, const CodePages& pages, con
   return out;
 }
 
-std::optional<SourcePlace> SourceLineOfBuiltRule(std::string_view builtLine) {
-  std::size_t at = builtLine.rfind(" @");
-  if (at == std::string_view::npos) return std::nullopt;
-  std::string_view tag = builtLine.substr(at + 2);
-  while (!tag.empty() && (tag.back() == '\r' || tag.back() == '\n')) tag.remove_suffix(1);
-  SourcePlace place;
-  std::size_t colon = tag.rfind(':');
-  if (colon != std::string_view::npos) {
-    place.file = std::string(tag.substr(0, colon));
-    tag.remove_prefix(colon + 1);
-  }
-  if (tag.empty() || tag.size() > 8) return std::nullopt;
-  for (char c : tag) {
-    if (c < '0' || c > '9') return std::nullopt;
-    place.line = place.line * 10 + (c - '0');
-  }
-  return place;
-}
 
 }  // namespace mq::datac

@@ -76,7 +76,6 @@ struct SourcePlace {
   int line = 0;
   bool operator==(const SourcePlace&) const = default;
 };
-std::optional<SourcePlace> SourceLineOfBuiltRule(std::string_view builtLine);
 
 // The page the language's own text is written in: its table, or its
 // Windows page.
