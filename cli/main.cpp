@@ -241,12 +241,13 @@ int main(int argc, char** argv) {
     std::cerr << "morvalquine-cli: " << dataDir << ": no such directory\n";
     return kExitFailure;
   }
-  // The languages are those the data directory describes; a description
-  // that cannot be read is told, and its language is not offered.
+  // The languages are those the data directory describes. A description
+  // that cannot be read is left out; what is wrong with the descriptions is
+  // told with the list, and when the language asked for is not found.
   mq::LoadReport catalogProblems;
   const mq::LanguageCatalog catalog = mq::LanguageCatalog::Read(dataDir, &catalogProblems);
-  PrintProblems(catalogProblems);
   if (options.list) {
+    PrintProblems(catalogProblems);
     ListLanguages(catalog);
     return kExitOk;
   }
@@ -263,6 +264,7 @@ int main(int argc, char** argv) {
     language = &undescribed;
   }
   if (language == nullptr) {
+    PrintProblems(catalogProblems);
     std::cerr << "morvalquine-cli: unknown language \"" << options.language << "\"";
     const std::vector<std::string> nearest = catalog.Nearest(options.language);
     if (!nearest.empty()) std::cerr << "; did you mean " << Join(nearest, ", ") << "?";
