@@ -39,7 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   mq::LinearMorvalquine engine(dir.Path().string());
   engine.LoadLanguage("english");
-  MQ_FUZZ_CHECK(engine.State() == mq::LoadState::Loaded);
+  // A line without ";" is left out and told with its line; the language is
+  // then loaded all but those lines.
+  for (const mq::LoadProblem& problem : engine.Report().Problems()) {
+    MQ_FUZZ_CHECK(problem.line > 0 && problem.file == (dir.Path() / "english.ex").string());
+  }
+  MQ_FUZZ_CHECK(engine.State() == (engine.Report().Empty() ? mq::LoadState::Loaded : mq::LoadState::PartlyLoaded));
   const mq::Syllabite& words = engine.WordAnalyser;
   for (int i = 0; i < words.ExceptionKeys().Count(); ++i) {
     const long output = words.ExceptionKeys().Tag(i);
