@@ -166,3 +166,5 @@ Tschechow;Чехов
 Chodorkowski;Ходорковский
 Chabarowsk;Хабаровск
 Archangelsk;Архангельск
+Alexievich;Алексиевич
+Aleksievich;Алексиевич
