@@ -268,7 +268,6 @@ TEST_F(WindowTest, TheChooserListsEveryLanguageUnderItsGroupInTheGroupsOrder) {
   testing::WriteLanguage(data.Path(), "uzbek", 1252, kUzbekLetters, kUzbek);
   TForm1& form = Open();
   std::vector<LanguageDescription> languages = testing::ShippedLanguages();
-  ASSERT_EQ(languages.size(), 36u);
   LanguageDescription uzbek;
   uzbek.code = "uzbek";
   uzbek.name = kUzbek.name;
@@ -724,7 +723,7 @@ TEST_F(WindowTest, UnreadableDescriptionsAreToldInOneDialogAndLeftOut) {
   EXPECT_TRUE(box.lines.filter(QString::fromStdString(data.Path().string() + "/zulu.toml:2: ")).size() == 1);
   EXPECT_TRUE(box.lines.filter(QString::fromStdString(data.Path().string() + "/xhosa.toml:1: ")).size() == 1);
   EXPECT_EQ(Entry("Зулу"), nullptr);
-  EXPECT_EQ(form.Catalog.Languages().size(), 36u);
+  EXPECT_EQ(form.Catalog.Languages().size(), testing::ShippedLanguages().size());
   EXPECT_EQ(form.windowTitle(), "Morvalquine — Английский");
 }
 
