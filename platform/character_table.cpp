@@ -112,6 +112,14 @@ std::shared_ptr<const CodePage> CodePage::FromTable(const CharacterTable& table)
     if (same.from.size() == 1 && same.from[0] < 0x80) {
       throw CharacterTableError(Shown(same.from) + " is ASCII, which always stands for itself", same.line);
     }
+    // A character of the base page may be spelled anew (ä read as ə on top
+    // of a page that holds ä); one the table itself names may not.
+    if (!written.insert(same.from).second) throw CharacterTableError(Shown(same.from) + " is given twice", same.line);
+    if (same.from.size() == 1) {
+      const auto at = std::find_if(page->from_unicode_.begin(), page->from_unicode_.end(),
+                                   [&](const auto& entry) { return entry.first == same.from[0]; });
+      if (at != page->from_unicode_.end()) page->from_unicode_.erase(at);
+    }
     std::optional<unsigned char> target;
     if (same.to.size() == 1) target = page->FromUnicode(same.to[0]);
     if (!target) {

@@ -74,6 +74,20 @@ TEST(CharacterTableTest, ABaseWindowsPageKeepsItsBytesAndGainsSpellings) {
   EXPECT_EQ(page->Upper(FromUtf8("ş", 1250).value()), FromUtf8("Ş", 1250).value());
 }
 
+// A character the base page holds may be read as a letter of the table: ä,
+// the older spelling of ə, on top of the Turkish page that has an ä.
+TEST(CharacterTableTest, AnOtherSpellingMayRespellACharacterOfTheBasePage) {
+  CharacterTable table;
+  table.base = 1254;
+  table.letters = {{U"Ə", U"ə", 1}};
+  table.same = {{U"Ä", U"Ə", 2}, {U"ä", U"ə", 2}};
+  const auto page = CodePage::FromTable(table);
+  EXPECT_EQ(FromUtf8("Azärbaycan", *page), FromUtf8("Azərbaycan", *page));
+  EXPECT_EQ(page->Upper(FromUtf8("ä", *page).value()), FromUtf8("Ə", *page).value());
+  table.same.push_back({U"ə", U"Ə", 3});  // a letter of the table is no other spelling
+  EXPECT_THROW(CodePage::FromTable(table), CharacterTableError);
+}
+
 TEST(CharacterTableTest, SpellingsOfSeveralCharactersAreReadLongestFirst) {
   CharacterTable table;
   table.letters = {{U"N\u0308", U"n\u0308", 1}, {U"ŋ", U"", 2}};
