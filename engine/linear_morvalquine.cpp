@@ -135,15 +135,9 @@ const LoadReport& LinearMorvalquine::LoadWithAlphabet(const std::string& code) {
     state_ = LoadState::Loaded;
     return report_;
   }
-  // A cache that failed may have left its own alphabet: the text files are
-  // read in the one the load began with.
-  const std::shared_ptr<const platform::CodePage> page = WordAnalyser.SharedInputPage();
-  LoadReport kept = report_;
-  LoadTextFiles(code);
-  WordAnalyser.SetInputPage(page);
-  for (const LoadProblem& problem : report_.Problems()) kept.Add(problem.file, problem.line, problem.message);
-  report_ = std::move(kept);
-  return report_;
+  // A cache takes its alphabet only once every section has been read, so
+  // the text files are read in the alphabet the load began with.
+  return LoadTextFiles(code);
 }
 
 const LoadReport& LinearMorvalquine::LoadTextFiles(const std::string& code) {

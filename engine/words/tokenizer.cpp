@@ -17,9 +17,14 @@ namespace {
 // with a capital only (J. → Дж., not ДЖ.). A word of letters that have no
 // case at all (Georgian, Thai) is written as Russian writes names, with a
 // capital.
+bool HasNoCase(std::string_view word, const platform::CodePage& page) {
+  return std::all_of(word.begin(), word.end(),
+                     [&page](char c) { return page.Lower(static_cast<unsigned char>(c)) == static_cast<unsigned char>(c); });
+}
+
 std::uint32_t CaseOf(std::string_view word, std::string_view upper, const platform::CodePage& page) {
   if (word == upper) {
-    if (word.size() == 1 || (!word.empty() && page.Lower(word) == word)) return CaseCapitalized;
+    if (word.size() == 1 || (!word.empty() && HasNoCase(word, page))) return CaseCapitalized;
     return CaseUpper;
   }
   if (word[0] == upper[0]) return CaseCapitalized;
